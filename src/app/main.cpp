@@ -1,108 +1,54 @@
 #include "app/AutoDemo.h"
+#include "app/CommandLine.h"
 #include "app/FormMain.h"
+#include "app/ProgramVersion.h"
 #include "app/QtMessageBoxes.h"
 #include "automation/WebEngineBrowser.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
 namespace {
 
-struct Arguments
-{
-    SiteEndpoints site;
-    QString email, password, mode, name, screenshotFolder;
-    bool autoRun = false;
-    int timeoutSeconds = 120;
-};
+constexpr int kBadArguments = 2;
 
-Arguments parseArguments(const QApplication& app)
+QString fromUtf8(const std::optional<std::string>& text)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws a name with your friends' avatars and puts it into a blog entry."));
-    parser.addHelpOption();
-    const QCommandLineOption site(QStringLiteral("site"),
-                                  QStringLiteral("Base address of the site (all service hosts)."),
-                                  QStringLiteral("URL"));
-    const QCommandLineOption email(QStringLiteral("email"),
-                                   QStringLiteral("Account e-mail to fill in."),
-                                   QStringLiteral("TEXT"));
-    const QCommandLineOption password(QStringLiteral("password"),
-                                      QStringLiteral("Account password to fill in."),
-                                      QStringLiteral("TEXT"));
-    const QCommandLineOption autoRun(
-        QStringLiteral("auto"),
-        QStringLiteral("Run one task unattended, save two screenshots and exit."));
-    const QCommandLineOption mode(QStringLiteral("mode"),
-                                  QStringLiteral("art (name art) or table (friend table)."),
-                                  QStringLiteral("MODE"));
-    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("The name to draw."),
-                                  QStringLiteral("TEXT"));
-    const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("Time limit of --auto in seconds (120)."),
-                                     QStringLiteral("SECONDS"), QStringLiteral("120"));
-    const QCommandLineOption screenshots(
-        QStringLiteral("screenshots"),
-        QStringLiteral("Folder for the screenshots of --auto (default: screenshots beside the "
-                       "program's folder)."),
-        QStringLiteral("DIR"));
-    parser.addOptions({site, email, password, autoRun, mode, name, timeout, screenshots});
-    parser.process(app);
-
-    Arguments arguments;
-    if (parser.isSet(site))
-        arguments.site = SiteEndpoints::atBase(QUrl(parser.value(site)));
-    arguments.email = parser.value(email);
-    arguments.password = parser.value(password);
-    arguments.autoRun = parser.isSet(autoRun);
-    arguments.mode = parser.value(mode);
-    arguments.name = parser.value(name);
-    arguments.timeoutSeconds = parser.value(timeout).toInt();
-    arguments.screenshotFolder = parser.isSet(screenshots)
-                                     ? parser.value(screenshots)
-                                     : QDir(QApplication::applicationDirPath())
-                                           .absoluteFilePath(QStringLiteral("../screenshots"));
-    if (!arguments.mode.isEmpty() && arguments.mode != QLatin1String("art") &&
-        arguments.mode != QLatin1String("table")) {
-        std::fprintf(stderr, "nameart: --mode takes art or table\n");
-        std::exit(2);
-    }
-    return arguments;
+    return QString::fromStdString(text.value_or(std::string()));
 }
 
-void fillForm(FormMain& form, const Arguments& arguments)
+void fillForm(FormMain& form, const ProgramArguments& arguments)
 {
-    form.TxtUserName->setText(arguments.email);
-    form.TxtPassWord->setText(arguments.password);
-    if (arguments.mode == QLatin1String("table"))
+    form.TxtUserName->setText(fromUtf8(arguments.email));
+    form.TxtPassWord->setText(fromUtf8(arguments.password));
+    if (arguments.mode == "table")
         form.Option1->setChecked(true);
-    if (!arguments.name.isEmpty())
-        form.TextName->setText(arguments.name);
+    if (arguments.name && !arguments.name->empty())
+        form.TextName->setText(fromUtf8(arguments.name));
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+QString screenshotFolder(const ProgramArguments& arguments)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("nameart"));
-    QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));
-    const Arguments arguments = parseArguments(app);
+    if (arguments.screenshotFolder)
+        return fromUtf8(arguments.screenshotFolder);
+    return QDir(QApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../screenshots"));
+}
 
+int runWindow(QApplication& app, const ProgramArguments& arguments)
+{
     QtMessageBoxes interactiveBoxes;
     AutoMessageBoxes autoBoxes;
     MessageBoxes& boxes = arguments.autoRun ? static_cast<MessageBoxes&>(autoBoxes)
                                             : static_cast<MessageBoxes&>(interactiveBoxes);
 
-    FormMain form(new WebEngineBrowser(nullptr), boxes, arguments.site,
-                  QApplication::applicationDirPath());
+    const SiteEndpoints site =
+        arguments.site ? SiteEndpoints::atBase(QUrl(fromUtf8(arguments.site))) : SiteEndpoints{};
+    FormMain form(new WebEngineBrowser(nullptr), boxes, site, QApplication::applicationDirPath());
     interactiveBoxes.setParentWidget(&form);
     fillForm(form, arguments);
     form.showCentred();
@@ -110,8 +56,32 @@ int main(int argc, char* argv[])
     if (!arguments.autoRun)
         return app.exec();
 
-    AutoDemo demo(form, autoBoxes, {arguments.screenshotFolder, arguments.timeoutSeconds});
+    AutoDemo demo(form, autoBoxes, {screenshotFolder(arguments), arguments.timeoutSeconds});
     QObject::connect(&demo, &AutoDemo::finished, &app, [](int code) { QApplication::exit(code); });
     demo.start();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::string error;
+    const std::optional<ProgramArguments> arguments =
+        parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!arguments) {
+        std::fprintf(stderr, "nameart: %s\n%s\n", error.c_str(), programUsage().c_str());
+        return kBadArguments;
+    }
+    if (arguments->help || arguments->version) {
+        const std::string text = arguments->help ? programHelp() : programVersionLine() + "\n";
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nameart"));
+    QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    return runWindow(app, *arguments);
 }

@@ -1,32 +1,17 @@
 // nameart-gen run as a process, as a user runs it.
+#include "app/ProgramVersion.h"
 #include "generate/PageGenerator.h"
 
 #include "PageLines.h"
+#include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
-
-struct ProcessRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& arg)
-{
-    std::string q = "'";
-    for (const char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class NameArtGenTest : public testing::Test
 {
@@ -34,17 +19,9 @@ protected:
     // Runs nameart-gen with args, standard input from the file stdinPath.
     ProcessRun run(const std::vector<std::string>& args, const std::string& stdinPath)
     {
-        std::string command = quoted(NAMEART_GEN);
-        for (const std::string& arg : args)
-            command += " " + quoted(arg);
-        command += " <" + quoted(stdinPath) + " >" + quoted(folder_.file("stdout")) + " 2>" +
-                   quoted(folder_.file("stderr"));
-        const int status = std::system(command.c_str());
-        ProcessRun result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = TemporaryFolder::read(folder_.file("stdout"));
-        result.err = TemporaryFolder::read(folder_.file("stderr"));
-        return result;
+        std::vector<std::string> command{NAMEART_GEN};
+        command.insert(command.end(), args.begin(), args.end());
+        return runProgram(command, stdinPath, folder_);
     }
 
     ProcessRun run(const std::vector<std::string>& args) { return run(args, payloadFile_); }
@@ -151,9 +128,18 @@ TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
 {
     const ProcessRun result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--mode", "--name", "--width", "--height", "--blank-rows",
-                               "--per-row", "--site", "--font", "--out", "PAYLOAD", "--help"})
+    for (const char* option :
+         {"--mode", "--name", "--width", "--height", "--blank-rows", "--per-row", "--site",
+          "--font", "--out", "PAYLOAD", "--help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(NameArtGenTest, VersionIsTheProjectsVersion)
+{
+    const ProcessRun result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, std::string("nameart-gen ") + kProgramVersion + "\n");
+    EXPECT_TRUE(result.err.empty());
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
+#include "app/OptionParser.h"
 #include "generate/MainHost.h"
 
 #include <functional>
-#include <map>
 
 const char* const kUsage =
     "usage: nameart-gen [--mode art|table] [--name TEXT] [--width W] [--height H] "
@@ -30,6 +30,7 @@ it or when it is -, from standard input. The page is GBK with CR LF line ends.
   --out FILE        where the page goes (default standard output); written whole or
                     not at all
   --help            this text
+  --version         the program's name and version
 
 Exit status: 0 page written; 1 a file could not be read or written, the font is missing,
 or the payload is under 20 characters (nothing is written then); 2 bad arguments.
@@ -76,33 +77,41 @@ Setter path(std::optional<std::string> CommandLine::*field)
     };
 }
 
-const std::map<std::string, Setter>& options()
+Setter flag(bool CommandLine::*field)
 {
-    static const std::map<std::string, Setter> setters = {
-        {"--mode", setMode},
-        {"--name", text(&GenerationSettings::name)},
-        {"--width", text(&GenerationSettings::width)},
-        {"--height", text(&GenerationSettings::height)},
-        {"--blank-rows", text(&GenerationSettings::blankRows)},
-        {"--per-row", text(&GenerationSettings::perRow)},
-        {"--site", setSite},
-        {"--font", path(&CommandLine::fontPath)},
-        {"--out", path(&CommandLine::outPath)},
+    return [field](CommandLine& line, const std::string&) {
+        line.*field = true;
+        return true;
     };
-    return setters;
 }
 
-bool takePayload(CommandLine& line, const std::string& arg, CommandLineError& error)
+// The options with their value names; the help text above documents them.
+std::vector<CommandLineOption> options(CommandLine& line)
 {
-    if (line.payloadPath) {
-        error.reason = "more than one PAYLOAD: " + arg;
-        return false;
-    }
-    if (arg != "-")
-        line.payloadPath = arg;
-    else
-        line.payloadPath = std::string();
-    return true;
+    const auto on = [&line](Setter setter) {
+        return [&line, setter](const std::string& value) { return setter(line, value); };
+    };
+    return {
+        {"--mode", "MODE", {}, on(setMode)},
+        {"--name", "TEXT", {}, on(text(&GenerationSettings::name))},
+        {"--width", "W", {}, on(text(&GenerationSettings::width))},
+        {"--height", "H", {}, on(text(&GenerationSettings::height))},
+        {"--blank-rows", "N", {}, on(text(&GenerationSettings::blankRows))},
+        {"--per-row", "N", {}, on(text(&GenerationSettings::perRow))},
+        {"--site", "URL", {}, on(setSite)},
+        {"--font", "FILE", {}, on(path(&CommandLine::fontPath))},
+        {"--out", "FILE", {}, on(path(&CommandLine::outPath))},
+        {"--help", "", {}, on(flag(&CommandLine::help))},
+        {"--version", "", {}, on(flag(&CommandLine::version))},
+    };
+}
+
+std::optional<std::string> takePayload(CommandLine& line, const std::string& arg)
+{
+    if (line.payloadPath)
+        return "more than one PAYLOAD: " + arg;
+    line.payloadPath = arg != "-" ? arg : std::string();
+    return std::nullopt;
 }
 
 } // namespace
@@ -111,42 +120,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                             CommandLineError& error)
 {
     CommandLine line;
-    bool optionsEnded = false;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& arg = args[k];
-        if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-            if (!takePayload(line, arg, error))
-                return std::nullopt;
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help") {
-            line.help = true;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const auto option = options().find(name);
-        if (option == options().end()) {
-            error.reason = "unknown option " + name;
-            return std::nullopt;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (k + 1 < args.size()) {
-            value = args[++k];
-        } else {
-            error.reason = name + " needs a value";
-            return std::nullopt;
-        }
-        if (!option->second(line, value)) {
-            error.reason = "bad value for " + name + ": " + value;
-            return std::nullopt;
-        }
+    const std::optional<std::string> refused = parseOptions(
+        args, options(line), [&line](const std::string& arg) { return takePayload(line, arg); });
+    if (refused) {
+        error.reason = *refused;
+        return std::nullopt;
     }
     if (line.payloadPath && line.payloadPath->empty())
         line.payloadPath.reset();

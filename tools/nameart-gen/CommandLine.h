@@ -14,6 +14,7 @@ struct CommandLine
     std::optional<std::string> payloadPath; // PAYLOAD; standard input without it, or with "-"
     std::optional<std::string> outPath;     // --out; standard output without it
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineError

@@ -1,6 +1,7 @@
 // nameart-gen: the page the window writes into temp.html, written without a window from a
 // friend-list payload. See kHelp for the options.
 #include "CommandLine.h"
+#include "app/ProgramVersion.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
 #include "generate/ProgramFiles.h"
@@ -98,6 +99,10 @@ int main(int argc, char** argv)
     }
     if (line->help) {
         std::cout << kUsage << "\n\n" << helpText();
+        return kWritten;
+    }
+    if (line->version) {
+        std::cout << "nameart-gen " << kProgramVersion << "\n";
         return kWritten;
     }
     return run(*line);

@@ -1,0 +1,118 @@
+#include "app/CommandLine.h"
+
+#include "app/OptionParser.h"
+#include "app/ProgramVersion.h"
+#include "generate/MainHost.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+namespace {
+
+using Field = std::optional<std::string> ProgramArguments::*;
+
+std::function<bool(const std::string&)> text(ProgramArguments& arguments, Field field)
+{
+    return [&arguments, field](const std::string& value) {
+        arguments.*field = value;
+        return true;
+    };
+}
+
+std::function<bool(const std::string&)> oneOf(ProgramArguments& arguments, Field field,
+                                              std::vector<std::string> choices)
+{
+    return [&arguments, field, choices](const std::string& value) {
+        arguments.*field = value;
+        return std::find(choices.begin(), choices.end(), value) != choices.end();
+    };
+}
+
+std::function<bool(const std::string&)> site(ProgramArguments& arguments)
+{
+    return [&arguments](const std::string& value) {
+        arguments.site = value;
+        return mainHostOfSite(value).has_value();
+    };
+}
+
+std::function<bool(const std::string&)> seconds(ProgramArguments& arguments,
+                                                int ProgramArguments::*field)
+{
+    return [&arguments, field](const std::string& value) {
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), number);
+        arguments.*field = number;
+        return error == std::errc() && end == value.data() + value.size() && number > 0;
+    };
+}
+
+std::function<bool(const std::string&)> flag(ProgramArguments& arguments,
+                                             bool ProgramArguments::*field)
+{
+    return [&arguments, field](const std::string&) {
+        arguments.*field = true;
+        return true;
+    };
+}
+
+// Every option nameart knows, in the order the help text lists them.
+std::vector<CommandLineOption> options(ProgramArguments& a)
+{
+    return {
+        {"--site", "URL", "base address of the site (all service hosts)", site(a)},
+        {"--email", "TEXT", "account e-mail to fill in", text(a, &ProgramArguments::email)},
+        {"--password", "TEXT", "account password to fill in", text(a, &ProgramArguments::password)},
+        {"--mode", "MODE", "art (name art, the default) or table (friend table)",
+         oneOf(a, &ProgramArguments::mode, {"art", "table"})},
+        {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
+        {"--auto", "", "run one task unattended, save two screenshots and exit",
+         flag(a, &ProgramArguments::autoRun)},
+        {"--timeout", "SECONDS", "time limit of --auto (default 120)",
+         seconds(a, &ProgramArguments::timeoutSeconds)},
+        {"--screenshots", "DIR",
+         "folder for the screenshots of --auto (default: ../screenshots from the "
+         "program's folder)",
+         text(a, &ProgramArguments::screenshotFolder)},
+        {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
+        {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
+    };
+}
+
+} // namespace
+
+std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args,
+                                                      std::string& error)
+{
+    ProgramArguments arguments;
+    const std::optional<std::string> refused =
+        parseOptions(args, options(arguments), [](const std::string& operand) {
+            return std::optional<std::string>("unexpected argument " + operand);
+        });
+    if (refused) {
+        error = *refused;
+        return std::nullopt;
+    }
+    return arguments;
+}
+
+std::string programUsage()
+{
+    ProgramArguments unused;
+    return "usage: nameart " + optionsSynopsis(options(unused));
+}
+
+std::string programHelp()
+{
+    ProgramArguments unused;
+    return programUsage() +
+           "\n\nDraws a name with your friends' avatars and puts it into a blog entry.\n\n" +
+           optionsHelp(options(unused));
+}
+
+std::string programVersionLine()
+{
+    return std::string("nameart ") + kProgramVersion;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What nameart was asked to do. Values the user did not give stay empty, so the window knows
+// which of its boxes the command line sets for this run.
+struct ProgramArguments
+{
+    std::optional<std::string> site; // base address of every service host
+    std::optional<std::string> email;
+    std::optional<std::string> password;
+    std::optional<std::string> mode; // "art" or "table"
+    std::optional<std::string> name;
+    bool autoRun = false;
+    int timeoutSeconds = 120;
+    std::optional<std::string> screenshotFolder;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the arguments after the program name; on a refused argument returns nothing and sets
+// error to a one-line reason. Needs no window system: --help and --version are answered
+// before one starts.
+std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args,
+                                                      std::string& error);
+
+// "usage: nameart [--site URL] ...", and the help text listing every option.
+std::string programUsage();
+std::string programHelp();
+// "nameart 1.0"
+std::string programVersionLine();

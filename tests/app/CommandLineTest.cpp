@@ -1,0 +1,118 @@
+// nameart's command line: read before any window exists, so help, version and refusals need
+// no display.
+#include "app/CommandLine.h"
+#include "app/ProgramVersion.h"
+
+#include "ProgramRun.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ProgramArguments parsed(const std::vector<std::string>& args)
+{
+    std::string error;
+    const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);
+    EXPECT_TRUE(arguments.has_value()) << error;
+    return arguments.value_or(ProgramArguments{});
+}
+
+TEST(CommandLineTest, NothingGivenLeavesEveryBoxToTheWindow)
+{
+    const ProgramArguments arguments = parsed({});
+    EXPECT_FALSE(arguments.site || arguments.email || arguments.password || arguments.mode ||
+                 arguments.name || arguments.screenshotFolder);
+    EXPECT_FALSE(arguments.autoRun || arguments.help || arguments.version);
+    EXPECT_EQ(arguments.timeoutSeconds, 120);
+}
+
+TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
+{
+    const ProgramArguments arguments = parsed(
+        {"--site", "http://127.0.0.1:8080", "--email=a@b.test", "--password", "", "--mode", "table",
+         "--name=你好", "--auto", "--timeout", "30", "--screenshots", "/tmp/shots"});
+    EXPECT_EQ(arguments.site, "http://127.0.0.1:8080");
+    EXPECT_EQ(arguments.email, "a@b.test");
+    EXPECT_EQ(arguments.password, "") << "given empty is still given";
+    EXPECT_EQ(arguments.mode, "table");
+    EXPECT_EQ(arguments.name, "你好");
+    EXPECT_TRUE(arguments.autoRun);
+    EXPECT_EQ(arguments.timeoutSeconds, 30);
+    EXPECT_EQ(arguments.screenshotFolder, "/tmp/shots");
+}
+
+TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--colour", "red"}, "unknown option --colour"},
+        {{"-platform", "xcb"}, "unknown option -platform"},
+        {{"--mode", "poster"}, "bad value for --mode: poster"},
+        {{"--timeout", "0"}, "bad value for --timeout: 0"},
+        {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
+        {{"--site", "http://"}, "bad value for --site: http://"},
+        {{"--name"}, "--name needs a value"},
+        {{"--auto=yes"}, "--auto takes no value"},
+        {{"extra"}, "unexpected argument extra"},
+        {{"--", "--auto"}, "unexpected argument --auto"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseProgramArguments(c.args, error).has_value()) << c.args[0];
+        EXPECT_EQ(error, c.reason);
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
+{
+    const std::string help = programHelp();
+    EXPECT_TRUE(help.starts_with(programUsage() + "\n"));
+    EXPECT_TRUE(programUsage().starts_with("usage: nameart [--site URL]"));
+    for (const char* option :
+         {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
+          "--timeout SECONDS", "--screenshots DIR", "--help", "--version"}) {
+        EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
+            << option;
+        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    }
+}
+
+// The program itself, with no display and no Qt platform chosen.
+class ProgramWithoutDisplay : public testing::Test
+{
+protected:
+    ProcessRun run(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> command{NAMEART_PROGRAM};
+        command.insert(command.end(), args.begin(), args.end());
+        return runProgram(command, "/dev/null", folder, "env -i PATH=/usr/bin:/bin");
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ProgramWithoutDisplay, HelpAndVersionAnswerAndExitZero)
+{
+    const ProcessRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_EQ(help.out, programHelp());
+    EXPECT_TRUE(help.err.empty()) << help.err;
+
+    const ProcessRun version = run({"--auto", "--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, std::string("nameart ") + kProgramVersion + "\n");
+}
+
+TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)
+{
+    const ProcessRun result = run({"--mode", "poster"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "nameart: bad value for --mode: poster\n" + programUsage() + "\n");
+    EXPECT_TRUE(result.out.empty());
+}
+
+} // namespace
