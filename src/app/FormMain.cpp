@@ -8,6 +8,7 @@
 #include "app/Twips.h"
 #include "automation/Browser.h"
 #include "automation/PageLoadDispatcher.h"
+#include "automation/TaskStatus.h"
 #include "generate/ProgramFiles.h"
 #include "publish/BlogEntryFiller.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -92,6 +94,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints s
     createSettingsFrame();
     createAuthorFrame();
     createBrowserAndTimers();
+    createStatusBar();
     setTabOrder();
     Form_Load();
 }
@@ -176,6 +179,17 @@ void FormMain::createBrowserAndTimers()
     connect(TimerShow, &QTimer::timeout, this, [this] { m_taskController->TimerShow_Timer(); });
 }
 
+void FormMain::createStatusBar()
+{
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    LbStatus = new QLabel(StatusBar);
+    LbStatus->setObjectName(QStringLiteral("LbStatus"));
+    StatusBar->addWidget(LbStatus, 1);
+    showStatus(TaskStatus::idle());
+}
+
 // The browser takes the focus first; the two option buttons share one stop.
 void FormMain::setTabOrder()
 {
@@ -205,11 +219,14 @@ void FormMain::showCentred()
     WebMain->widget()->setFocus();
 }
 
-// The browser fills the window below the three frames, inside the client area.
+// The browser fills the window below the three frames and above the status bar, inside the
+// client area.
 void FormMain::Form_Resize()
 {
+    const int statusHeight = StatusBar->sizeHint().height();
+    StatusBar->setGeometry(0, height() - statusHeight, width(), statusHeight);
     WebMain->setWidth(std::max(0, width() - kBrowserLeft - kBrowserMargin));
-    WebMain->setHeight(std::max(0, height() - WebMain->Top() - kBrowserMargin));
+    WebMain->setHeight(std::max(0, height() - statusHeight - WebMain->Top() - kBrowserMargin));
 }
 
 void FormMain::resizeEvent(QResizeEvent* event)
@@ -283,6 +300,14 @@ void FormMain::armTimerShow()
 void FormMain::showMessage(const QString& prompt)
 {
     m_messageBoxes.show(prompt, {}, MessageBoxes::Buttons::Ok, MessageBoxes::Icon::None);
+}
+
+void FormMain::showStatus(const QString& text)
+{
+    LbStatus->setText(text);
+    // Generation and filling run without handing control back to the event loop; the new
+    // step shows at once all the same.
+    LbStatus->repaint();
 }
 
 void FormMain::AddNew()

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
 class QTimer;
 class TaskController;
 
@@ -52,6 +53,7 @@ public:
     void armTimerStart() override;
     void armTimerShow() override;
     void showMessage(const QString& prompt) override;
+    void showStatus(const QString& text) override;
     void AddNew() override;
     QString pageFilePath() const override;
 
@@ -88,6 +90,9 @@ public:
     ClickableLabel* Label6;
 
     Browser* WebMain;
+    // The task's step and what it has found, below the browser.
+    QStatusBar* StatusBar;
+    QLabel* LbStatus;
     QTimer* TimerStart;
     QTimer* TimerShow;
 
@@ -110,6 +115,7 @@ private:
     void createSettingsFrame();
     void createAuthorFrame();
     void createBrowserAndTimers();
+    void createStatusBar();
     void setTabOrder();
     void Form_Load();
 

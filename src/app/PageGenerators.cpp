@@ -2,6 +2,8 @@
 
 #include "app/FormMain.h"
 #include "automation/Browser.h"
+#include "automation/TaskStatus.h"
+#include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
 
@@ -35,6 +37,8 @@ void PageGenerators::fetchPayload()
         return;
     if (const std::optional<QString> html = browser.innerHtml(*length - 1))
         sPageData = html->toStdString();
+    if (payloadLongEnough(sPageData))
+        m_form.showStatus(TaskStatus::generating(int(extractRecords(sPageData).size())));
 }
 
 std::optional<QString> PageGenerators::MakeName()
@@ -74,5 +78,6 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     if (!writePageFile(QFile::encodeName(path).toStdString(), result.pageBytes, &error))
         return QStringLiteral("无法写入页面文件 %1：%2").arg(path, QString::fromStdString(error));
     m_form.WebMain->Navigate(m_form.site().newEntryPage());
+    m_form.showStatus(TaskStatus::openingNewEntry());
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PageGenerators.h"
 #include "automation/Browser.h"
+#include "automation/TaskStatus.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@ void TaskController::stopTask()
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStart));
     m_form.flags().bBusy = false;
     m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
+    m_form.showStatus(TaskStatus::idle());
 }
 
 void TaskController::startTask()
@@ -58,6 +60,7 @@ void TaskController::startTask()
     flags.bGenerated = false;
     m_form.WebMain->Navigate(m_form.site().loginPage());
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStop));
+    m_form.showStatus(TaskStatus::openingLogin());
 }
 
 // The mode is read when the timer fires, not when the task started.
@@ -82,6 +85,7 @@ void TaskController::endWithFailure(const QString& what)
 {
     m_form.restoreStartButton();
     m_form.flags().bBusy = false;
+    m_form.showStatus(what);
     m_form.showMessage(what);
 }
 

@@ -28,6 +28,8 @@ public:
     virtual void armTimerShow() = 0;
     // A message with an OK button only, no icon, the application's title.
     virtual void showMessage(const QString& prompt) = 0;
+    // The status bar's text: the task's step, what it has found or what failed.
+    virtual void showStatus(const QString& text) = 0;
 
     // Fills the blog editor from the page file and ends the task.
     virtual void AddNew() = 0;

@@ -1,6 +1,7 @@
 #include "publish/BlogEntryFiller.h"
 
 #include "automation/Browser.h"
+#include "automation/TaskStatus.h"
 #include "automation/TaskWindow.h"
 #include "publish/EntryText.h"
 
@@ -25,6 +26,7 @@ void BlogEntryFiller::fillEntryForm()
         readEntryText(QFile::encodeName(m_window.pageFilePath()).toStdString());
     if (!entryText)
         return;
+    m_window.showStatus(TaskStatus::filling());
     Browser& browser = m_window.webMain();
     browser.setValue(QStringLiteral("Title"), QString::fromUtf8(kEntryTitle));
     browser.setValue(QStringLiteral("editor"), QString::fromStdString(*entryText));
@@ -34,5 +36,6 @@ void BlogEntryFiller::endTask()
 {
     m_window.restoreStartButton();
     m_window.flags().bBusy = false;
+    m_window.showStatus(TaskStatus::filled());
     m_window.armTimerShow();
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -183,16 +184,40 @@ TEST_F(FormMainTest, LinkLabelsNavigateOnlyBetweenTasks)
               (QStringList{SiteEndpoints::authorHomePage(), SiteEndpoints::authorUpdatePage()}));
 }
 
-TEST_F(FormMainTest, BrowserFillsTheClientAreaBelowTheFrames)
+// The browser fills the client area below the frames and above the status bar, which spans
+// the window's bottom edge.
+TEST_F(FormMainTest, BrowserFillsTheClientAreaBetweenTheFramesAndTheStatusBar)
 {
-    EXPECT_EQ(browser->widget()->geometry(), QRect(8, 88, 944 - 16, 519 - 88 - 8));
-    form.resize(1200, 700);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(browser->widget()->geometry(), QRect(8, 88, 1184, 604));
-    // Lower than the browser's top: the width still follows, the height stops at 0.
-    form.resize(300, 50);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(browser->widget()->geometry(), QRect(8, 88, 284, 0));
+    const struct
+    {
+        QSize window;
+        QRect browserAboveABarOfHeightZero;
+    } cases[] = {
+        {{944, 519}, {8, 88, 944 - 16, 519 - 88 - 8}},
+        {{1200, 700}, {8, 88, 1184, 700 - 88 - 8}},
+        // Lower than the browser's top: the width still follows, the height stops at 0.
+        {{300, 50}, {8, 88, 284, 0}},
+    };
+    for (const auto& c : cases) {
+        form.resize(c.window);
+        QCoreApplication::processEvents();
+        const int bar = form.StatusBar->height();
+        ASSERT_GT(bar, 10);
+        QRect expected = c.browserAboveABarOfHeightZero;
+        expected.setHeight(std::max(0, expected.height() - bar));
+        EXPECT_EQ(browser->widget()->geometry(), expected) << c.window.width();
+        EXPECT_EQ(form.StatusBar->geometry(),
+                  QRect(0, c.window.height() - bar, c.window.width(), bar));
+    }
+}
+
+TEST_F(FormMainTest, StatusBarSaysReadyBetweenTasks)
+{
+    EXPECT_EQ(form.StatusBar->objectName(), "StatusBar");
+    EXPECT_EQ(form.LbStatus->text(), "就绪");
+    EXPECT_TRUE(form.LbStatus->isVisible());
+    form.showStatus("正在登录（第 1 次尝试）…");
+    EXPECT_EQ(form.LbStatus->text(), "正在登录（第 1 次尝试）…");
 }
 
 } // namespace
