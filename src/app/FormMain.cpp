@@ -12,6 +12,7 @@
 #include "generate/ProgramFiles.h"
 #include "publish/BlogEntryFiller.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -73,12 +75,33 @@ ClickableLabel* linkLabel(QWidget* parent, const char* name, const QString& text
     return link;
 }
 
+std::string toLocal(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromLocal(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The page file goes beside the program; an installed program's folder takes no files, so
+// then it goes into the user's cache folder.
+QString pageFolder(const QString& programFolder)
+{
+    if (folderTakesNewFiles(toLocal(programFolder)))
+        return programFolder;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(cache);
+    return cache;
+}
+
 } // namespace
 
 FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints site,
                    QString programFolder, QWidget* parent)
     : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes), m_site(std::move(site)),
-      m_programFolder(std::move(programFolder)),
+      m_programFolder(std::move(programFolder)), m_pageFolder(pageFolder(m_programFolder)),
       m_taskController(std::make_unique<TaskController>(*this)),
       m_pageGenerators(std::make_unique<PageGenerators>(*this)),
       m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
@@ -317,10 +340,16 @@ void FormMain::AddNew()
 
 QString FormMain::pageFilePath() const
 {
-    return QString::fromStdString(fileBesideProgram(m_programFolder.toStdString(), kPageFileName));
+    return fromLocal(fileBesideProgram(toLocal(m_pageFolder), kPageFileName));
 }
 
 QString FormMain::fontFilePath() const
 {
-    return QString::fromStdString(fileBesideProgram(m_programFolder.toStdString(), kFontFileName));
+    return fromLocal(findDataFile(toLocal(m_programFolder), kFontFileName).path);
+}
+
+QString FormMain::fontPlaces() const
+{
+    const DataFile font = findDataFile(toLocal(m_programFolder), kFontFileName);
+    return fromLocal(font.found ? font.path : placesSeen(font));
 }

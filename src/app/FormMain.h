@@ -57,7 +57,10 @@ public:
     void AddNew() override;
     QString pageFilePath() const override;
 
+    // The font file beside the program or in the installed data folder.
     QString fontFilePath() const;
+    // Where the font was looked for when it is missing; its path otherwise.
+    QString fontPlaces() const;
     MessageBoxes& messageBoxes() { return m_messageBoxes; }
 
     // Returns the character code to let through, or 0 to swallow the keystroke: digits and
@@ -122,6 +125,7 @@ private:
     MessageBoxes& m_messageBoxes;
     SiteEndpoints m_site;
     QString m_programFolder;
+    QString m_pageFolder;
     TaskFlags m_flags;
     std::unique_ptr<TaskController> m_taskController;
     std::unique_ptr<PageGenerators> m_pageGenerators;

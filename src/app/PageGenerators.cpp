@@ -69,7 +69,7 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
         return std::nullopt;
     case GenerationResult::Status::FontMissing:
         return QStringLiteral("无法生成名字：字库文件 HZK16 缺失、无法读取或为空（%1）")
-            .arg(m_form.fontFilePath());
+            .arg(m_form.fontPlaces());
     case GenerationResult::Status::Written:
         break;
     }

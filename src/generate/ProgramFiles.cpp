@@ -1,5 +1,12 @@
 #include "generate/ProgramFiles.h"
 
+#include "generate/InstallLayout.h"
+
+#include <filesystem>
+
+#include <stdlib.h>
+#include <unistd.h>
+
 std::string fileBesideProgram(const std::string& programFolder, const std::string& fileName)
 {
     std::string path = programFolder;
@@ -10,4 +17,43 @@ std::string fileBesideProgram(const std::string& programFolder, const std::strin
     if (path != "/")
         path += '/';
     return path + fileName;
+}
+
+DataFile findDataFile(const std::string& programFolder, const std::string& fileName)
+{
+    const std::string dataFolder =
+        fileBesideProgram(programFolder, kDataFolderFromProgram); // "bin/../share/nameart"
+    DataFile file;
+    file.placesSeen = {
+        fileBesideProgram(programFolder, fileName),
+        std::filesystem::path(fileBesideProgram(dataFolder, fileName)).lexically_normal().string()};
+    for (const std::string& place : file.placesSeen) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(place, error)) {
+            file.path = place;
+            file.found = true;
+            return file;
+        }
+    }
+    file.path = file.placesSeen.front();
+    return file;
+}
+
+std::string placesSeen(const DataFile& file)
+{
+    std::string places;
+    for (const std::string& place : file.placesSeen)
+        places += (places.empty() ? "" : ", ") + place;
+    return places;
+}
+
+bool folderTakesNewFiles(const std::string& folder)
+{
+    std::string probe = fileBesideProgram(folder, ".nameart-write-test-XXXXXX");
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Files that live beside the program (the font file, the page file): the program's folder,
 // one separator, the file name. A folder given with a trailing separator still gives one.
@@ -8,3 +9,22 @@ std::string fileBesideProgram(const std::string& programFolder, const std::strin
 
 inline constexpr const char* kFontFileName = "HZK16";
 inline constexpr const char* kPageFileName = "temp.html";
+
+// A data file the program reads (a font), as looked up.
+struct DataFile
+{
+    std::string path;                    // the first place holding it; the first place if none
+    bool found = false;                  // whether a file is there
+    std::vector<std::string> placesSeen; // every place looked at, first to last
+};
+
+// Looks beside the program first (a build folder, or a file a user dropped there), then in
+// the installed data folder found from the program's folder, so any install prefix works.
+DataFile findDataFile(const std::string& programFolder, const std::string& fileName);
+
+// "A, B": the places a data file was looked for, for a message saying it is missing.
+std::string placesSeen(const DataFile& file);
+
+// Whether a new file can really be created in the folder. Asked by creating one: permission
+// bits do not tell, for root passes them even on a read-only file system.
+bool folderTakesNewFiles(const std::string& folder);

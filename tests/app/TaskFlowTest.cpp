@@ -43,6 +43,12 @@ protected:
     TaskFlowTest()
     {
         EXPECT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
+        resetForm(folder.path());
+    }
+
+    // A new window and browser, the program in the given folder.
+    void resetForm(const QString& programFolder)
+    {
         browser = new FakeBrowser;
         browser->pageFor = [this](const QString& url) { return pageFor(url); };
         browser->clickLeadsTo = [this](const QString& name) {
@@ -50,9 +56,10 @@ protected:
                 return QString();
             return browser->values.value("password") == kPassword ? kHome : kLogin;
         };
+        form.reset();
         SiteEndpoints site;
         site.mainHost = site.friendListHost = site.blogHost = "site.test";
-        form = std::make_unique<FormMain>(browser, boxes, site, folder.path());
+        form = std::make_unique<FormMain>(browser, boxes, site, programFolder);
         form->TxtUserName->setText("me@site.test");
         form->TxtPassWord->setText(kPassword);
         waitUntil([this] { return browser->pendingLoads() == 0; });
@@ -373,7 +380,10 @@ TEST_F(TaskFlowTest, MissingFontEndsTheTaskWithAMessage)
     QFile::remove(folder.filePath("HZK16"));
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
-    EXPECT_TRUE(boxes.shown[1].prompt.contains("HZK16"));
+    const QString prompt = boxes.shown[1].prompt;
+    EXPECT_TRUE(prompt.contains(folder.filePath("HZK16")) &&
+                prompt.contains("/share/nameart/HZK16"))
+        << "says where it looked: " << prompt.toStdString();
     expectIdle();
     EXPECT_FALSE(form->TimerStart->isActive());
     EXPECT_FALSE(QFile::exists(pageFile()));
@@ -381,16 +391,50 @@ TEST_F(TaskFlowTest, MissingFontEndsTheTaskWithAMessage)
     EXPECT_FALSE(QFile::exists(folder.filePath("HZK16"))) << "the font file is never created";
 }
 
+// The user's cache folder, pointed elsewhere for one test.
+class CacheHome
+{
+public:
+    explicit CacheHome(const QString& path)
+        : m_wasSet(qEnvironmentVariableIsSet("XDG_CACHE_HOME")), m_saved(qgetenv("XDG_CACHE_HOME"))
+    {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(path));
+    }
+    ~CacheHome()
+    {
+        if (m_wasSet)
+            qputenv("XDG_CACHE_HOME", m_saved);
+        else
+            qunsetenv("XDG_CACHE_HOME");
+    }
+
+private:
+    bool m_wasSet;
+    QByteArray m_saved;
+};
+
+TEST_F(TaskFlowTest, PageFileGoesToTheCacheWhenTheProgramFolderTakesNoFiles)
+{
+    const CacheHome cache(folder.filePath("cache"));
+    resetForm(folder.filePath("missing/folder"));
+    const QString page = form->pageFilePath();
+    EXPECT_TRUE(page.startsWith(folder.filePath("cache/"))) << page.toStdString();
+    EXPECT_TRUE(page.endsWith("/temp.html"));
+    bool written = false;
+    onNewEntryLoad = [&] { written = QFile::exists(page); };
+    form->Option1->setChecked(true);
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    EXPECT_TRUE(written) << "the page file was written where the filler reads it";
+    EXPECT_TRUE(browser->values.value("editor").startsWith("<html><head></head><body>"));
+    EXPECT_FALSE(QFile::exists(page)) << "and deleted there";
+}
+
 TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
 {
-    SiteEndpoints site;
-    site.mainHost = site.friendListHost = site.blogHost = "site.test";
-    browser = new FakeBrowser;
-    browser->pageFor = [this](const QString& url) { return pageFor(url); };
-    browser->clickLeadsTo = [](const QString&) { return kHome; };
-    form = std::make_unique<FormMain>(browser, boxes, site, folder.filePath("missing/folder"));
-    form->TxtUserName->setText("u");
-    form->TxtPassWord->setText("p");
+    // Neither the program's folder nor the cache folder (under a file) can hold it.
+    const CacheHome cache(folder.filePath("HZK16/cache"));
+    resetForm(folder.filePath("missing/folder"));
     form->Option1->setChecked(true);
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));

@@ -114,6 +114,27 @@ TEST_F(NameArtGenTest, FilesThatCannotBeReadOrWrittenExitOneWithAMessage)
     EXPECT_EQ(run({"--mode", "table", "--font", folder_.file("no-such-font")}).exitCode, 0);
 }
 
+// A copy of the program in PREFIX/bin finds its font in PREFIX/share/nameart.
+TEST_F(NameArtGenTest, TheFontIsFoundWhereItIsInstalled)
+{
+    std::filesystem::create_directories(folder_.file("bin"));
+    std::filesystem::create_directories(folder_.file("share/nameart"));
+    const std::string program = folder_.file("bin/nameart-gen");
+    std::filesystem::copy_file(NAMEART_GEN, program);
+
+    const ProcessRun missing = runProgram({program}, payloadFile_, folder_);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("looked for in " + folder_.file("bin/HZK16") + ", " +
+                               folder_.file("share/nameart/HZK16")),
+              std::string::npos)
+        << missing.err;
+
+    std::filesystem::copy_file(NAMEART_HZK16, folder_.file("share/nameart/HZK16"));
+    const ProcessRun installed = runProgram({program}, payloadFile_, folder_);
+    EXPECT_EQ(installed.exitCode, 0) << installed.err;
+    EXPECT_EQ(installed.out, expectedPage(payload_, GenerationSettings{}));
+}
+
 TEST_F(NameArtGenTest, ShortPayloadWritesNothingAndSaysSo)
 {
     const std::string out = folder_.file("temp.html");

@@ -26,7 +26,8 @@ it or when it is -, from standard input. The page is GBK with CR LF line ends.
                     (default 10)
   --site URL        the site the profile links point to; its host[:port] is used
                     (default http://@HOST@)
-  --font FILE       the HZK16 font for art mode (default: HZK16 beside the program)
+  --font FILE       the HZK16 font for art mode (default: HZK16 beside the program,
+                    else in the installed share/nameart)
   --out FILE        where the page goes (default standard output); written whole or
                     not at all
   --help            this text

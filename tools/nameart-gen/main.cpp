@@ -51,11 +51,11 @@ std::string withoutByteOrderMark(std::string payload)
     return payload;
 }
 
-std::string fontBesideProgram()
+DataFile fontOfProgram()
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return fileBesideProgram(error ? "." : program.parent_path().string(), kFontFileName);
+    return findDataFile(error ? "." : program.parent_path().string(), kFontFileName);
 }
 
 bool writePage(const std::optional<std::string>& outPath, const std::string& bytes,
@@ -75,8 +75,11 @@ int run(CommandLine& line)
     const std::optional<std::string> payload = readPayload(line.payloadPath);
     if (!payload)
         return fail("cannot read the payload " + line.payloadPath.value_or("from standard input"));
-    line.settings.fontPath = line.fontPath.value_or(fontBesideProgram());
+    const DataFile font = fontOfProgram();
+    line.settings.fontPath = line.fontPath.value_or(font.path);
     const GenerationResult result = generatePage(withoutByteOrderMark(*payload), line.settings);
+    if (result.status == GenerationResult::Status::FontMissing && !line.fontPath && !font.found)
+        return fail(result.message + " (looked for in " + placesSeen(font) + ")");
     if (result.status != GenerationResult::Status::Written)
         return fail(result.message);
     std::string error;

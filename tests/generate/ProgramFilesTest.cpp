@@ -1,0 +1,64 @@
+// Where the program's files are: the data files it reads, and whether its folder takes files.
+#include "generate/ProgramFiles.h"
+
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// An install tree: PREFIX/bin for the program, PREFIX/share/nameart for its data.
+class ProgramFilesTest : public testing::Test
+{
+protected:
+    ProgramFilesTest()
+    {
+        std::filesystem::create_directories(bin);
+        std::filesystem::create_directories(share);
+    }
+
+    TemporaryFolder prefix;
+    const std::string bin = prefix.file("bin");
+    const std::string share = prefix.file("share/nameart");
+};
+
+TEST_F(ProgramFilesTest, AFileBesideTheProgramComesFirst)
+{
+    prefix.write("bin/HZK16", "beside");
+    prefix.write("share/nameart/HZK16", "installed");
+    const DataFile file = findDataFile(bin, "HZK16");
+    EXPECT_TRUE(file.found);
+    EXPECT_EQ(file.path, bin + "/HZK16");
+}
+
+TEST_F(ProgramFilesTest, TheInstalledDataFolderIsFoundFromTheProgramsFolder)
+{
+    prefix.write("share/nameart/UNIFONT16", "installed");
+    for (const std::string& folder : {bin, bin + "/", bin + "/../bin"}) {
+        const DataFile file = findDataFile(folder, "UNIFONT16");
+        EXPECT_TRUE(file.found) << folder;
+        EXPECT_EQ(file.path, share + "/UNIFONT16") << folder;
+    }
+}
+
+TEST_F(ProgramFilesTest, AMissingFileNamesEveryPlaceLookedAt)
+{
+    std::filesystem::create_directories(bin + "/HZK16"); // a folder is no font
+    const DataFile file = findDataFile(bin, "HZK16");
+    EXPECT_FALSE(file.found);
+    EXPECT_EQ(file.path, bin + "/HZK16");
+    EXPECT_EQ(placesSeen(file), bin + "/HZK16, " + share + "/HZK16");
+}
+
+TEST_F(ProgramFilesTest, OnlyAFolderThatTakesANewFileCountsAsWritable)
+{
+    EXPECT_TRUE(folderTakesNewFiles(bin));
+    EXPECT_TRUE(std::filesystem::is_empty(bin)) << "the probe leaves nothing behind";
+    EXPECT_FALSE(folderTakesNewFiles(prefix.file("missing")));
+    prefix.write("a-file", "");
+    EXPECT_FALSE(folderTakesNewFiles(prefix.file("a-file")));
+}
+
+} // namespace
