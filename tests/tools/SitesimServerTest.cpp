@@ -12,6 +12,7 @@
 #include <regex>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -432,6 +433,99 @@ TEST(SitesimFaults, DelayHoldsBackEveryAnswer)
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(site.get(path));
         EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms) << path;
+    }
+}
+
+// What a request for a path met: an answer with its status, or none at all.
+struct Outcome
+{
+    std::optional<int> status; // nothing: no answer came
+    std::chrono::steady_clock::duration took;
+};
+
+Outcome fetch(int port, const std::string& path, const std::string& cookie,
+              std::chrono::seconds patience)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(patience);
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = client.Get(path.c_str(), httplib::Headers{{"Cookie", cookie}});
+    return {answer ? std::optional<int>(answer->status) : std::nullopt,
+            std::chrono::steady_clock::now() - start};
+}
+
+TEST(SitesimFaults, FaultOptionsFailStallOrDropTheNamedPathsOnly)
+{
+    Site site({"--fail", "/myfriendlistx.do=500", "--fail", "/GLogin.do=502", "--fail",
+               "/no/such/page=503", "--stall", "/NewEntry.do", "--drop", "/home"});
+    const std::string cookie = site.session(); // a POST to the failing login page still works
+    ASSERT_FALSE(cookie.empty());
+    // A stalled request keeps its connection; the rest of the site answers meanwhile.
+    std::optional<Outcome> stalled;
+    std::thread stalling([&] { stalled = fetch(site.port(), "/NewEntry.do", cookie, 3s); });
+
+    struct Case
+    {
+        const char* path;
+        std::optional<int> status; // nothing: the connection is closed unanswered
+    };
+    const std::vector<Case> cases = {
+        {"/myfriendlistx.do", 500},
+        {"/myfriendlistx.do?x=1", 500},
+        {"/GLogin.do", 502},
+        {"/no/such/page", 503},
+        {"/home", std::nullopt},
+        {"/home?a=b", std::nullopt},
+        {"/blog", 200},
+        {"/myfriendlistx", 404},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = fetch(site.port(), c.path, cookie, 30s);
+        EXPECT_EQ(outcome.status, c.status) << c.path;
+        EXPECT_LT(outcome.took, 10s) << c.path << " answers or closes at once";
+    }
+    const auto failed = site.get("/myfriendlistx.do", cookie);
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->body.find("<h1>500</h1>"), std::string::npos);
+    EXPECT_EQ(failed->body.find("<script"), std::string::npos);
+
+    stalling.join();
+    ASSERT_TRUE(stalled);
+    EXPECT_FALSE(stalled->status) << "a stalled request is never answered";
+    EXPECT_GE(stalled->took, 2s);
+}
+
+TEST(SitesimFaults, NoPayloadLeavesTheFriendListWithoutItsScript)
+{
+    for (const char* friends : {"5", "0"}) {
+        Site site({"--friends", friends, "--no-payload"});
+        const auto page = site.get("/myfriendlistx.do", site.session());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_EQ(page->body.find("<script"), std::string::npos) << friends;
+        EXPECT_TRUE(page->body.ends_with("</ul></body></html>\n")) << friends;
+        EXPECT_EQ(page->body.find("<img") != std::string::npos, std::string(friends) != "0");
+    }
+}
+
+TEST(SitesimLifetime, StalledRequestsDoNotHoldUpTheStop)
+{
+    const std::vector<std::vector<std::string>> cases = {{"--stall", "/GLogin.do"},
+                                                         {"--stall", "/x", "--exit-after", "2"}};
+    for (const auto& args : cases) {
+        Site site(args);
+        ASSERT_GT(site.port(), 0);
+        std::optional<Outcome> stalled;
+        std::thread stalling([&] { stalled = fetch(site.port(), args[1], "", 60s); });
+        std::this_thread::sleep_for(500ms);
+        if (args.size() == 2) {
+            site.process().sendSignal(SIGTERM);
+        }
+        EXPECT_EQ(site.process().waitForExit(10s), 0) << args[1];
+        stalling.join();
+        ASSERT_TRUE(stalled);
+        EXPECT_FALSE(stalled->status) << args[1] << " is let go unanswered";
+        EXPECT_LT(stalled->took, 30s);
     }
 }
 

@@ -20,10 +20,32 @@ TEST(SitesimOptions, DefaultsAndEveryOptionInBothSpellings)
     EXPECT_EQ(defaults.options.exitAfterSeconds, 0);
     EXPECT_FALSE(defaults.options.email);
 
-    const auto all =
-        parseOptions({"--port", "8080", "--friends=300", "--seed", "18446744073709551615",
-                      "--hostile", "--email", "a@b", "--password=p=q", "--delay-ms", "250",
-                      "--login-fails=3", "--frames", "--exit-after", "9"});
+    const auto all = parseOptions({"--port",
+                                   "8080",
+                                   "--friends=300",
+                                   "--seed",
+                                   "18446744073709551615",
+                                   "--hostile",
+                                   "--email",
+                                   "a@b",
+                                   "--password=p=q",
+                                   "--delay-ms",
+                                   "250",
+                                   "--login-fails=3",
+                                   "--frames",
+                                   "--exit-after",
+                                   "9",
+                                   "--fail",
+                                   "/home=503",
+                                   "--fail=/GLogin.do=502",
+                                   "--fail",
+                                   "/home=500",
+                                   "--stall",
+                                   "/NewEntry.do",
+                                   "--drop=/a=b",
+                                   "--drop",
+                                   "/c",
+                                   "--no-payload"});
     ASSERT_TRUE(all.error.empty()) << all.error;
     const auto& o = all.options;
     EXPECT_EQ(o.port, 8080);
@@ -36,6 +58,13 @@ TEST(SitesimOptions, DefaultsAndEveryOptionInBothSpellings)
     EXPECT_EQ(o.loginFails, 3);
     EXPECT_TRUE(o.frames);
     EXPECT_EQ(o.exitAfterSeconds, 9);
+    const std::map<std::string, int> failures = {{"/home", 500}, {"/GLogin.do", 502}};
+    EXPECT_EQ(o.failPaths, failures) << "the last status given for a path holds";
+    EXPECT_EQ(o.stallPaths, std::set<std::string>{"/NewEntry.do"});
+    EXPECT_EQ(o.dropPaths, (std::set<std::string>{"/a=b", "/c"}));
+    EXPECT_TRUE(o.noPayload);
+    EXPECT_FALSE(defaults.options.noPayload);
+    EXPECT_TRUE(defaults.options.failPaths.empty());
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_EQ(parseOptions({"--data", "f.json", "--email", "x"}).options.dataFile, "f.json");
 }
@@ -55,6 +84,18 @@ TEST(SitesimOptions, BadArgumentsSayWhatIsWrong)
         {{"--hostile=1"}, "unknown option --hostile=1"},
         {{"--data", "f", "--hostile"}, "--hostile cannot be used with --data"},
         {{"--seed", "2", "--data=f"}, "--seed cannot be used with --data"},
+        {{"--fail", "/home"}, "--fail wants PATH=STATUS"},
+        {{"--fail", "/home=200"}, "--fail wants PATH=STATUS"},
+        {{"--fail", "/home=600"}, "--fail wants PATH=STATUS"},
+        {{"--fail", "home=500"}, "--fail wants PATH=STATUS"},
+        {{"--fail", "/home?x=1=500"}, "--fail wants PATH=STATUS"},
+        {{"--fail", "=500"}, "--fail wants PATH=STATUS"},
+        {{"--stall", "NewEntry.do"}, "--stall wants a path that begins with /"},
+        {{"--drop", ""}, "--drop wants a path"},
+        {{"--drop"}, "--drop needs a value"},
+        {{"--no-payload=1"}, "unknown option --no-payload=1"},
+        {{"--stall", "/x", "--drop", "/x"}, "/x has more than one of --fail, --stall and --drop"},
+        {{"--fail", "/x=500", "--stall", "/x"}, "/x has more than one"},
     };
     for (const auto& [args, expected] : cases) {
         const auto parsed = parseOptions(args);

@@ -22,15 +22,18 @@ std::string friendItem(const Friend& person)
 
 } // namespace
 
-std::string friendListPage(const std::vector<Friend>& friends)
+std::string friendListPage(const std::vector<Friend>& friends, bool withPayload)
 {
     std::string body = "<h1>好友列表</h1>\n<p><a href=\"/home\">返回</a> 共 " +
                        std::to_string(friends.size()) + " 位好友</p>\n<ul class=\"friends\">\n";
     for (const Friend& person : friends) {
         body += friendItem(person);
     }
-    body +=
-        "</ul>\n<script type=\"text/plain\" id=\"friends\">" + writePayload(friends) + "</script>";
+    body += "</ul>";
+    if (withPayload) {
+        body +=
+            "\n<script type=\"text/plain\" id=\"friends\">" + writePayload(friends) + "</script>";
+    }
     return pageShell("好友列表", body);
 }
 

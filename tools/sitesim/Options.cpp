@@ -45,6 +45,37 @@ ValueSetter textSetter(std::optional<std::string> Options::*field)
     };
 }
 
+// A path of this server: it begins with "/" and holds no query, so that it names one page.
+bool isPath(const std::string& text)
+{
+    return text.starts_with('/') && text.find_first_of("?# ") == std::string::npos;
+}
+
+ValueSetter pathSetter(std::set<std::string> Options::*field)
+{
+    return [=](Options& options, const std::string& value) -> std::string {
+        if (!isPath(value)) {
+            return "a path that begins with /";
+        }
+        (options.*field).insert(value);
+        return {};
+    };
+}
+
+std::string setFailure(Options& options, const std::string& value)
+{
+    constexpr const char* wanted = "PATH=STATUS, a path that begins with / and a status "
+                                   "from 400 to 599";
+    const auto equals = value.rfind('=');
+    int status = 0;
+    if (equals == std::string::npos || !isPath(value.substr(0, equals)) ||
+        !parseNumber(value.substr(equals + 1), 400, 599, status)) {
+        return wanted;
+    }
+    options.failPaths[value.substr(0, equals)] = status;
+    return {};
+}
+
 const std::map<std::string, ValueSetter>& valueOptions()
 {
     static const std::map<std::string, ValueSetter> table = {
@@ -54,6 +85,9 @@ const std::map<std::string, ValueSetter>& valueOptions()
         {"--login-fails", intSetter(&Options::loginFails, 0, 1000000)},
         {"--exit-after", intSetter(&Options::exitAfterSeconds, 0, 31536000)},
         {"--email", textSetter(&Options::email)},
+        {"--fail", setFailure},
+        {"--stall", pathSetter(&Options::stallPaths)},
+        {"--drop", pathSetter(&Options::dropPaths)},
         {"--password", textSetter(&Options::password)},
         {"--seed",
          [](Options& options, const std::string& value) -> std::string {
@@ -76,13 +110,30 @@ const std::map<std::string, bool Options::*>& flagOptions()
     static const std::map<std::string, bool Options::*> table = {
         {"--hostile", &Options::hostile},
         {"--frames", &Options::frames},
+        {"--no-payload", &Options::noPayload},
         {"--help", &Options::help},
         {"-h", &Options::help},
     };
     return table;
 }
 
-std::string checkCombination(const std::vector<std::string>& given)
+// A path has one fault at most, so that what a test asks for is what it gets.
+std::string checkFaultPaths(const Options& options)
+{
+    for (const auto& [path, status] : options.failPaths) {
+        if (options.stallPaths.contains(path) || options.dropPaths.contains(path)) {
+            return path + " has more than one of --fail, --stall and --drop";
+        }
+    }
+    for (const std::string& path : options.stallPaths) {
+        if (options.dropPaths.contains(path)) {
+            return path + " has more than one of --fail, --stall and --drop";
+        }
+    }
+    return {};
+}
+
+std::string checkCombination(const std::vector<std::string>& given, const Options& options)
 {
     const auto has = [&](const std::string& name) {
         return std::find(given.begin(), given.end(), name) != given.end();
@@ -94,7 +145,7 @@ std::string checkCombination(const std::vector<std::string>& given)
             }
         }
     }
-    return {};
+    return checkFaultPaths(options);
 }
 
 } // namespace
@@ -132,7 +183,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
             return parsed;
         }
     }
-    parsed.error = checkCombination(given);
+    parsed.error = checkCombination(given, parsed.options);
     return parsed;
 }
 
@@ -154,6 +205,15 @@ standard output is "listening on http://127.0.0.1:PORT".
   --frames          put an <iframe> on the login page
   --exit-after S    stop by itself after S seconds (default 0: never)
   --help            show this text
+
+Faults, for tests (each PATH is a path on this server such as /myfriendlistx.do,
+matched without its query; the options may be given many times):
+  --fail PATH=STATUS  answer GET PATH with STATUS (400 to 599) and a short error page
+  --stall PATH      take requests for PATH and never answer them; they are let go,
+                    still unanswered, when the server stops
+  --drop PATH       close the connection of a request for PATH without any answer
+  --no-payload      serve the friend list without the friends' script, so that the
+                    page's last element holds no payload
 
 Data file:
   {"account": {"email": "...", "password": "...", "name": "..."},

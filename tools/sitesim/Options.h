@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,11 @@ struct Options
     int delayMs = 0;
     int loginFails = 0;
     bool frames = false;
-    int exitAfterSeconds = 0; // 0: run until a signal
+    int exitAfterSeconds = 0;             // 0: run until a signal
+    std::map<std::string, int> failPaths; // path -> HTTP status its GET is answered with
+    std::set<std::string> stallPaths;     // requests to these are never answered
+    std::set<std::string> dropPaths;      // connections asking for these are closed unanswered
+    bool noPayload = false;               // the friend list without its payload script
     bool help = false;
 };
 

@@ -95,12 +95,15 @@ SiteRoutes::SiteRoutes(SiteData data, FaultSettings faults)
 
 void SiteRoutes::install(httplib::Server& server)
 {
-    server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
-        if (faults_.delayMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(faults_.delayMs));
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    server.set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            if (faults_.delayMs > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(faults_.delayMs));
+            }
+            return requestFaults_.intercept(request, response)
+                       ? httplib::Server::HandlerResponse::Handled
+                       : httplib::Server::HandlerResponse::Unhandled;
+        });
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) {
             response.set_content(statusPage(response.status, reasonOf(response.status)), html);
@@ -141,7 +144,7 @@ void SiteRoutes::installMemberPages(httplib::Server& server)
                    if (!hasSession(request)) {
                        return requireLogin(response);
                    }
-                   response.set_content(friendListPage(data_.friends), html);
+                   response.set_content(friendListPage(data_.friends, !faults_.noPayload), html);
                });
 }
 

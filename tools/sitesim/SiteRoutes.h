@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BlogStore.h"
+#include "FaultSettings.h"
 #include "Friend.h"
+#include "RequestFaults.h"
 #include "SessionStore.h"
 #include "SitePages.h"
 
@@ -13,13 +15,6 @@
 
 namespace sitesim {
 
-struct FaultSettings
-{
-    int delayMs = 0;    // every answer waits this long
-    int loginFails = 0; // this many correct logins are refused first
-    bool frames = false;
-};
-
 // The site's pages and their state. Handlers run on the server's worker threads.
 class SiteRoutes
 {
@@ -28,6 +23,9 @@ public:
 
     // Registers every page on the server; this object must outlive it.
     void install(httplib::Server& server);
+
+    // Lets stalled requests go, unanswered; for the server's stop.
+    void releaseStalls() { requestFaults_.release(); }
 
 private:
     void installHandlers(httplib::Server& server);
@@ -48,6 +46,7 @@ private:
 
     SiteData data_;
     FaultSettings faults_;
+    RequestFaults requestFaults_{faults_};
     std::map<std::string, std::size_t> friendIndex_;
     SessionStore sessions_;
     BlogStore blog_;

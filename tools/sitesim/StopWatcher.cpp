@@ -25,8 +25,10 @@ void StopWatcher::blockStopSignals()
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-StopWatcher::StopWatcher(httplib::Server& server, int exitAfterSeconds)
-    : server_(server), thread_([this, exitAfterSeconds] { watch(exitAfterSeconds); })
+StopWatcher::StopWatcher(httplib::Server& server, int exitAfterSeconds,
+                         std::function<void()> onStop)
+    : server_(server), onStop_(std::move(onStop)),
+      thread_([this, exitAfterSeconds] { watch(exitAfterSeconds); })
 {
 }
 
@@ -68,6 +70,9 @@ void StopWatcher::watch(int exitAfterSeconds)
         }
         if (wanted && server_.is_running()) {
             server_.stop();
+            if (onStop_) {
+                onStop_();
+            }
             leaveSoon();
             return;
         }

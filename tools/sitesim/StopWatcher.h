@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <httplib.h>
 #include <thread>
 
@@ -15,7 +16,8 @@ public:
     // Must run before any other thread starts, so that every thread inherits the mask.
     static void blockStopSignals();
 
-    StopWatcher(httplib::Server& server, int exitAfterSeconds);
+    // onStop runs as the server is told to stop, before it waits for its connections.
+    StopWatcher(httplib::Server& server, int exitAfterSeconds, std::function<void()> onStop = {});
     ~StopWatcher();
     StopWatcher(const StopWatcher&) = delete;
     StopWatcher& operator=(const StopWatcher&) = delete;
@@ -25,6 +27,7 @@ private:
     void leaveSoon();
 
     httplib::Server& server_;
+    std::function<void()> onStop_;
     std::atomic<bool> finished_{false};
     std::thread thread_;
 };

@@ -30,6 +30,9 @@ void configure(httplib::Server& server)
     server.set_read_timeout(2);
     server.set_payload_max_length(8 * 1024 * 1024);
     server.set_default_headers({{"Cache-Control", "no-store"}});
+    // A browser holds several idle connections, each on a worker of its own, and a stalled
+    // request keeps its worker: enough workers that the rest of the site still answers.
+    server.new_task_queue = [] { return new httplib::ThreadPool(32); };
 }
 
 void announce(int port, const sitesim::SiteData& data)
@@ -60,10 +63,10 @@ int run(const sitesim::Options& options)
         return 2;
     }
     announce(port, data);
-    sitesim::SiteRoutes routes(std::move(data),
-                               {options.delayMs, options.loginFails, options.frames});
+    sitesim::SiteRoutes routes(std::move(data), sitesim::faultSettings(options));
     routes.install(server);
-    sitesim::StopWatcher watcher(server, options.exitAfterSeconds);
+    sitesim::StopWatcher watcher(server, options.exitAfterSeconds,
+                                 [&routes] { routes.releaseStalls(); });
     server.listen_after_bind();
     return 0;
 }
