@@ -6,6 +6,7 @@
 #include "app/PageGenerators.h"
 #include "app/TaskController.h"
 #include "app/Twips.h"
+#include "app/WindowSettings.h"
 #include "automation/Browser.h"
 #include "automation/PageLoadDispatcher.h"
 #include "automation/TaskStatus.h"
@@ -99,10 +100,10 @@ QString pageFolder(const QString& programFolder)
 } // namespace
 
 FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints site,
-                   QString programFolder, QWidget* parent)
+                   QString programFolder, WindowSettings* settings, QWidget* parent)
     : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes), m_site(std::move(site)),
       m_programFolder(std::move(programFolder)), m_pageFolder(pageFolder(m_programFolder)),
-      m_taskController(std::make_unique<TaskController>(*this)),
+      m_settings(settings), m_taskController(std::make_unique<TaskController>(*this)),
       m_pageGenerators(std::make_unique<PageGenerators>(*this)),
       m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
       m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this))
@@ -229,11 +230,14 @@ void FormMain::Form_Load()
     m_flags.bGenerated = false;
     m_flags.bBusy = false;
     WebMain->Navigate(SiteEndpoints::authorHomePage());
+    if (m_settings)
+        m_placeRestored = m_settings->restore(*this);
 }
 
 void FormMain::showCentred()
 {
-    if (QScreen* screen = this->screen()) {
+    QScreen* screen = m_placeRestored ? nullptr : this->screen();
+    if (screen) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -256,6 +260,13 @@ void FormMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+void FormMain::closeEvent(QCloseEvent* event)
+{
+    if (m_settings)
+        m_settings->save(*this);
+    QWidget::closeEvent(event);
 }
 
 void FormMain::Label5_Click()

@@ -22,6 +22,7 @@ class QRadioButton;
 class QStatusBar;
 class QTimer;
 class TaskController;
+class WindowSettings;
 
 // The one window: the account, the generation settings, the author's links and the embedded
 // browser in which every step of a task happens in front of the user.
@@ -35,12 +36,13 @@ public:
     static constexpr const char* kStart = "开始任务";
     static constexpr const char* kStop = "终止任务";
 
-    // Takes ownership of the browser and shows its widget as WebMain.
+    // Takes ownership of the browser and shows its widget as WebMain. With settings, the
+    // values kept from the last run are restored and kept again when the window closes.
     FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints site,
-             QString programFolder, QWidget* parent = nullptr);
+             QString programFolder, WindowSettings* settings = nullptr, QWidget* parent = nullptr);
     ~FormMain() override;
 
-    // Centres the window on its screen, then shows it.
+    // Centres the window on its screen (unless its kept place was restored), then shows it.
     void showCentred();
 
     // TaskWindow
@@ -111,6 +113,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -126,6 +129,8 @@ private:
     SiteEndpoints m_site;
     QString m_programFolder;
     QString m_pageFolder;
+    WindowSettings* m_settings;
+    bool m_placeRestored = false;
     TaskFlags m_flags;
     std::unique_ptr<TaskController> m_taskController;
     std::unique_ptr<PageGenerators> m_pageGenerators;

@@ -1,14 +1,14 @@
 #include "app/AutoDemo.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineValues.h"
 #include "app/FormMain.h"
 #include "app/ProgramVersion.h"
 #include "app/QtMessageBoxes.h"
+#include "app/WindowSettings.h"
 #include "automation/WebEngineBrowser.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QUrl>
 #include <cstdio>
 
@@ -19,16 +19,6 @@ constexpr int kBadArguments = 2;
 QString fromUtf8(const std::optional<std::string>& text)
 {
     return QString::fromStdString(text.value_or(std::string()));
-}
-
-void fillForm(FormMain& form, const ProgramArguments& arguments)
-{
-    form.TxtUserName->setText(fromUtf8(arguments.email));
-    form.TxtPassWord->setText(fromUtf8(arguments.password));
-    if (arguments.mode == "table")
-        form.Option1->setChecked(true);
-    if (arguments.name && !arguments.name->empty())
-        form.TextName->setText(fromUtf8(arguments.name));
 }
 
 QString screenshotFolder(const ProgramArguments& arguments)
@@ -48,9 +38,13 @@ int runWindow(QApplication& app, const ProgramArguments& arguments)
 
     const SiteEndpoints site =
         arguments.site ? SiteEndpoints::atBase(QUrl(fromUtf8(arguments.site))) : SiteEndpoints{};
-    FormMain form(new WebEngineBrowser(nullptr), boxes, site, QApplication::applicationDirPath());
+    // An unattended run neither reads nor changes what the user keeps.
+    const std::unique_ptr<WindowSettings> settings =
+        arguments.autoRun ? nullptr : WindowSettings::forUser();
+    FormMain form(new WebEngineBrowser(nullptr), boxes, site, QApplication::applicationDirPath(),
+                  settings.get());
     interactiveBoxes.setParentWidget(&form);
-    fillForm(form, arguments);
+    fillFromCommandLine(form, arguments, settings.get());
     form.showCentred();
 
     if (!arguments.autoRun)

@@ -1,0 +1,40 @@
+#include "app/CommandLineValues.h"
+
+#include "app/CommandLine.h"
+#include "app/FormMain.h"
+#include "app/WindowSettings.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+void setForThisRun(QWidget* control, WindowSettings* settings)
+{
+    if (settings)
+        settings->holdForThisRun(control->objectName());
+}
+
+void setText(QLineEdit* box, const std::string& text, WindowSettings* settings)
+{
+    box->setText(QString::fromStdString(text));
+    setForThisRun(box, settings);
+}
+
+} // namespace
+
+void fillFromCommandLine(FormMain& form, const ProgramArguments& arguments,
+                         WindowSettings* settings)
+{
+    if (arguments.email)
+        setText(form.TxtUserName, *arguments.email, settings);
+    if (arguments.password)
+        setText(form.TxtPassWord, *arguments.password, settings);
+    if (arguments.name && !arguments.name->empty())
+        setText(form.TextName, *arguments.name, settings);
+    if (arguments.mode) {
+        (*arguments.mode == "table" ? form.Option1 : form.Option2)->setChecked(true);
+        setForThisRun(form.Option1, settings);
+        setForThisRun(form.Option2, settings);
+    }
+}

@@ -1,0 +1,75 @@
+#include "app/WindowSettings.h"
+
+#include "app/FormMain.h"
+
+#include <QMetaProperty>
+#include <QSettings>
+
+namespace {
+
+// Each kept control with its key in the settings file. A text box keeps its text, a button
+// its checked state (the control's user property). Both option buttons are kept, so the one
+// that was selected is selected again.
+struct KeptControl
+{
+    const char* key;
+    const char* controlName;
+};
+
+constexpr KeptControl kKept[] = {
+    {"account/email", "TxtUserName"},     {"generation/friendTable", "Option1"},
+    {"generation/nameArt", "Option2"},    {"generation/name", "TextName"},
+    {"generation/height", "TxtHeight"},   {"generation/width", "TxtWidth"},
+    {"generation/blankRows", "TextLine"}, {"generation/perRow", "TextNtd"},
+};
+
+constexpr const char* kGeometryKey = "window/geometry";
+
+QMetaProperty userProperty(const QWidget* control)
+{
+    return control->metaObject()->userProperty();
+}
+
+} // namespace
+
+WindowSettings::WindowSettings(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {}
+
+WindowSettings::~WindowSettings() = default;
+
+std::unique_ptr<WindowSettings> WindowSettings::forUser()
+{
+    return std::make_unique<WindowSettings>(
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                    QStringLiteral("nameart"), QStringLiteral("nameart")));
+}
+
+bool WindowSettings::restore(FormMain& form) const
+{
+    for (const KeptControl& kept : kKept) {
+        QVariant value = m_store->value(QLatin1String(kept.key));
+        auto* control = form.findChild<QWidget*>(QLatin1String(kept.controlName));
+        if (!control || !value.isValid())
+            continue;
+        const QMetaProperty property = userProperty(control);
+        if (value.convert(property.metaType()))
+            property.write(control, value);
+    }
+    const QByteArray geometry = m_store->value(QLatin1String(kGeometryKey)).toByteArray();
+    return !geometry.isEmpty() && form.restoreGeometry(geometry);
+}
+
+void WindowSettings::save(const FormMain& form)
+{
+    for (const KeptControl& kept : kKept) {
+        const auto* control = form.findChild<const QWidget*>(QLatin1String(kept.controlName));
+        if (control && !m_held.contains(QLatin1String(kept.controlName)))
+            m_store->setValue(QLatin1String(kept.key), userProperty(control).read(control));
+    }
+    m_store->setValue(QLatin1String(kGeometryKey), form.saveGeometry());
+    m_store->sync();
+}
+
+void WindowSettings::holdForThisRun(const QString& controlName)
+{
+    m_held.insert(controlName);
+}

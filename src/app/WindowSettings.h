@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <memory>
+
+class FormMain;
+class QSettings;
+
+// The window's boxes and place, kept between runs in the user's settings: the account e-mail,
+// the mode, the name, the sizes, the blank rows, the per-row count and the window's geometry.
+// The password is never kept.
+class WindowSettings
+{
+public:
+    explicit WindowSettings(std::unique_ptr<QSettings> store);
+    ~WindowSettings();
+
+    // The usual per-user settings file of nameart.
+    static std::unique_ptr<WindowSettings> forUser();
+
+    // Puts the kept values into the window's controls; returns whether a window geometry was
+    // kept and has been restored.
+    bool restore(FormMain& form) const;
+    // Keeps the controls' values and the window's geometry.
+    void save(const FormMain& form);
+
+    // The control holds a value given for this run only: its kept value stays as it was.
+    void holdForThisRun(const QString& controlName);
+
+private:
+    std::unique_ptr<QSettings> m_store;
+    QSet<QString> m_held;
+};

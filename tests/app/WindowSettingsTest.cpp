@@ -1,0 +1,137 @@
+// The window's values kept between runs, in a settings file of the test's own.
+#include "app/WindowSettings.h"
+#include "FakeBrowser.h"
+#include "FakeMessageBoxes.h"
+#include "app/CommandLine.h"
+#include "app/CommandLineValues.h"
+#include "app/FormMain.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a user sees in the generation settings and the account box.
+struct Shown
+{
+    QString email, password, name, height, width, blankRows, perRow;
+    bool friendTable = false;
+
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s)
+{
+    return out << (s.email + "|" + s.password + "|" + s.name + "|" + s.height + "|" + s.width +
+                   "|" + s.blankRows + "|" + s.perRow + (s.friendTable ? "|table" : "|art"))
+                      .toStdString();
+}
+
+const Shown kStartUp{"", "", "鹭岚", "30", "30", "4", "10", false};
+
+class WindowSettingsTest : public testing::Test
+{
+protected:
+    // One run of the program: a new window over the settings file, as the command line says.
+    void start(const std::vector<std::string>& args = {})
+    {
+        form.reset();
+        settings = std::make_unique<WindowSettings>(
+            std::make_unique<QSettings>(settingsPath, QSettings::IniFormat));
+        form = std::make_unique<FormMain>(new FakeBrowser, boxes, SiteEndpoints{}, home.path(),
+                                          settings.get());
+        std::string error;
+        const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);
+        ASSERT_TRUE(arguments) << error;
+        fillFromCommandLine(*form, *arguments, settings.get());
+        form->showCentred();
+    }
+
+    Shown shown() const
+    {
+        return {form->TxtUserName->text(), form->TxtPassWord->text(), form->TextName->text(),
+                form->TxtHeight->text(),   form->TxtWidth->text(),    form->TextLine->text(),
+                form->TextNtd->text(),     form->Option1->isChecked()};
+    }
+
+    void type(const Shown& values)
+    {
+        form->TxtUserName->setText(values.email);
+        form->TxtPassWord->setText(values.password);
+        form->TextName->setText(values.name);
+        form->TxtHeight->setText(values.height);
+        form->TxtWidth->setText(values.width);
+        form->TextLine->setText(values.blankRows);
+        form->TextNtd->setText(values.perRow);
+        (values.friendTable ? form->Option1 : form->Option2)->setChecked(true);
+    }
+
+    QByteArray settingsFile() const
+    {
+        QFile file(settingsPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home;
+    const QString settingsPath = home.filePath("config/nameart/nameart.conf");
+    FakeMessageBoxes boxes;
+    std::unique_ptr<WindowSettings> settings;
+    std::unique_ptr<FormMain> form;
+};
+
+TEST_F(WindowSettingsTest, FirstStartShowsTheStartUpValuesAndKeepsNothingUntilClosed)
+{
+    start();
+    EXPECT_EQ(shown(), kStartUp);
+    EXPECT_TRUE(form->Option2->isChecked());
+    EXPECT_FALSE(QFile::exists(settingsPath));
+}
+
+TEST_F(WindowSettingsTest, ValuesSurviveACloseAndANewStartButThePasswordDoesNot)
+{
+    const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true};
+    start();
+    type(typed);
+    form->resize(1000, 650);
+    form->close();
+    EXPECT_FALSE(settingsFile().contains("secret-pw"));
+    EXPECT_TRUE(settingsFile().contains("me@site.test"));
+
+    start();
+    Shown expected = typed;
+    expected.password.clear();
+    EXPECT_EQ(shown(), expected);
+    EXPECT_FALSE(form->Option2->isChecked());
+    EXPECT_EQ(form->size(), QSize(1000, 650));
+
+    // And back to name art, which is kept as well.
+    form->Option2->setChecked(true);
+    form->close();
+    start();
+    EXPECT_FALSE(shown().friendTable);
+}
+
+TEST_F(WindowSettingsTest, CommandLineValuesWinForTheirRunAndAreNotKept)
+{
+    const Shown kept{"kept@site.test", "", "鹿", "30", "30", "4", "10", true};
+    start();
+    type(kept);
+    form->close();
+
+    start({"--email", "given@site.test", "--password", "pw", "--mode", "art", "--name", "给"});
+    EXPECT_EQ(shown(), (Shown{"given@site.test", "pw", "给", "30", "30", "4", "10", false}));
+    form->TxtWidth->setText("40"); // a box the command line left alone is kept as usual
+    form->close();
+    EXPECT_FALSE(settingsFile().contains("given@site.test"));
+
+    start();
+    Shown expected = kept;
+    expected.width = "40";
+    EXPECT_EQ(shown(), expected);
+}
+
+} // namespace
