@@ -77,6 +77,8 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     const QString path = m_form.pageFilePath();
     if (!writePageFile(QFile::encodeName(path).toStdString(), result.pageBytes, &error))
         return QStringLiteral("无法写入页面文件 %1：%2").arg(path, QString::fromStdString(error));
+    // The blog page is the user's: it loads whole.
+    m_form.WebMain->setSkipImages(false);
     m_form.WebMain->Navigate(m_form.site().newEntryPage());
     m_form.showStatus(TaskStatus::openingNewEntry());
     return std::nullopt;

@@ -38,6 +38,7 @@ void TaskController::stopTask()
 {
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStart));
     m_form.flags().bBusy = false;
+    m_form.WebMain->setSkipImages(false);
     m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
     m_form.showStatus(TaskStatus::idle());
 }
@@ -58,6 +59,9 @@ void TaskController::startTask()
     flags.nLoginTries = 0;
     flags.bBusy = true;
     flags.bGenerated = false;
+    // The login page, the member's home and the friend list are only read and left: their
+    // pictures would cost the user a wait (hundreds of avatars on a slow line) for nothing.
+    m_form.WebMain->setSkipImages(true);
     m_form.WebMain->Navigate(m_form.site().loginPage());
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStop));
     m_form.showStatus(TaskStatus::openingLogin());
@@ -85,6 +89,7 @@ void TaskController::endWithFailure(const QString& what)
 {
     m_form.restoreStartButton();
     m_form.flags().bBusy = false;
+    m_form.WebMain->setSkipImages(false);
     m_form.showStatus(what);
     m_form.showMessage(what);
 }

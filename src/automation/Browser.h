@@ -28,6 +28,9 @@ public:
     // True: the page's own dialogs (alert, confirm, prompt, certificate, authentication) are
     // answered silently instead of being shown.
     virtual void setSilent(bool silent) = 0;
+    // True: pages load without their images, media and fonts, for pages that are only read
+    // and left. Takes effect for requests made from then on.
+    virtual void setSkipImages(bool skip) = 0;
     // Address of the top-level page.
     virtual QString LocationURL() const = 0;
 

@@ -1,5 +1,6 @@
 #include "automation/WebEngineBrowser.h"
 
+#include "automation/ResourceFilter.h"
 #include "automation/SilentWebPage.h"
 
 #include <QEventLoop>
@@ -56,9 +57,11 @@ bool isNumber(const QVariant& value)
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
-    : Browser(parent), m_profile(new QWebEngineProfile(this)), m_view(new QWebEngineView(parent)),
+    : Browser(parent), m_profile(new QWebEngineProfile(this)),
+      m_filter(new ResourceFilter(m_profile)), m_view(new QWebEngineView(parent)),
       m_page(new SilentWebPage(m_profile, this))
 {
+    m_profile->setUrlRequestInterceptor(m_filter);
     m_view->setPage(m_page);
     m_pendingGuard.setSingleShot(true);
     m_pendingGuard.setInterval(PendingNavigationGuardMs);
@@ -90,6 +93,11 @@ bool WebEngineBrowser::Busy() const
 void WebEngineBrowser::setSilent(bool silent)
 {
     m_page->setSilent(silent);
+}
+
+void WebEngineBrowser::setSkipImages(bool skip)
+{
+    m_filter->setSkipping(skip);
 }
 
 QString WebEngineBrowser::LocationURL() const

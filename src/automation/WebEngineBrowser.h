@@ -8,6 +8,7 @@
 
 class QWebEngineProfile;
 class QWebEngineView;
+class ResourceFilter;
 class SilentWebPage;
 
 // The embedded browser over Qt WebEngine: a view placed in the window, showing one page of an
@@ -37,6 +38,7 @@ public:
     void Navigate(const QString& url) override;
     bool Busy() const override;
     void setSilent(bool silent) override;
+    void setSkipImages(bool skip) override;
     QString LocationURL() const override;
 
     bool setValue(const QString& nameOrId, const QString& text) override;
@@ -61,6 +63,7 @@ private:
     void onLoadFinished();
 
     QWebEngineProfile* m_profile;
+    ResourceFilter* m_filter;
     QPointer<QWebEngineView> m_view;
     SilentWebPage* m_page;
     // Set by Navigate until the engine reports the load's start, so that a caller who navigates

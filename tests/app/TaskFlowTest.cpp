@@ -64,6 +64,7 @@ protected:
         form->TxtPassWord->setText(kPassword);
         waitUntil([this] { return browser->pendingLoads() == 0; });
         browser->navigations.clear();
+        browser->skipImagesAtNavigation.clear();
     }
 
     FakePage pageFor(const QString& url)
@@ -461,6 +462,73 @@ TEST_F(TaskFlowTest, ShortPayloadOrBusyBrowserLeavesTheTaskRunning)
         EXPECT_TRUE(form->flags().bBusy);
         EXPECT_FALSE(form->TimerStart->isActive());
         browser->completeLoad();
+    }
+}
+
+// The login page, the member's home and the friend list are read and left without their
+// pictures; the blog page and everything after the task load whole.
+TEST_F(TaskFlowTest, ImagesAreSkippedOnlyOnThePagesTheTaskReadsAndLeaves)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        resetForm(folder.path());
+        form->Option1->setChecked(table);
+        std::optional<bool> skippingAtNewEntry;
+        onNewEntryLoad = [&] { skippingAtNewEntry = browser->skipImages; };
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(browser->navigations, (QStringList{kLogin, kFriends, kNewEntry}));
+        EXPECT_EQ(browser->skipImagesAtNavigation, (QList<bool>{true, true, false}));
+        EXPECT_EQ(skippingAtNewEntry, false);
+        EXPECT_FALSE(browser->skipImages);
+        boxes.shown.clear();
+    }
+}
+
+TEST_F(TaskFlowTest, EveryOtherEndOfATaskLoadsImagesAgain)
+{
+    struct Case
+    {
+        const char* end;
+        std::function<void()> lead; // from a started task to its end
+        bool showsAuthorPage;
+    };
+    const Case cases[] = {
+        {"stop", [this] { form->CmdAddLogin->click(); }, true},
+        {"login given up",
+         [this] {
+             form->TxtPassWord->setText("wrong");
+             browser->autoComplete = true;
+             browser->completeLoad();
+             waitUntil([this] { return !form->flags().bBusy; });
+         },
+         true},
+        {"generation failed", // the font goes last: later cases would miss it
+         [this] {
+             QFile::remove(folder.filePath("HZK16"));
+             browser->autoComplete = true;
+             browser->completeLoad();
+             waitUntil([this] { return !form->flags().bBusy; });
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        resetForm(folder.path());
+        browser->autoComplete = false;
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(browser->skipImages);
+        c.lead();
+        expectIdle();
+        EXPECT_FALSE(browser->skipImages);
+        if (c.showsAuthorPage) {
+            EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
+            EXPECT_FALSE(browser->skipImagesAtNavigation.last());
+        }
+        while (browser->pendingLoads() > 0)
+            browser->completeLoad();
+        EXPECT_FALSE(browser->skipImages);
     }
 }
 

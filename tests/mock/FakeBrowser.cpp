@@ -27,6 +27,7 @@ FakePage FakeBrowser::pageAt(const QString& url) const
 void FakeBrowser::Navigate(const QString& url)
 {
     navigations << url;
+    skipImagesAtNavigation << skipImages;
     m_pending << url;
     if (autoComplete)
         QTimer::singleShot(0, this, &FakeBrowser::completeLoad);

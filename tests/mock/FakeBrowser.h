@@ -39,6 +39,9 @@ public:
     QStringList clicks;
     QMap<QString, QString> values; // element values written on the current page
     int silentWrites = 0;
+    // Whether images are skipped, now and at each navigation the task asked for.
+    bool skipImages = false;
+    QList<bool> skipImagesAtNavigation;
     int pendingLoads() const { return m_pending.size(); }
 
     // Finishes the oldest pending load: the page becomes current, then DocumentComplete.
@@ -51,6 +54,7 @@ public:
     void Navigate(const QString& url) override;
     bool Busy() const override { return !m_pending.isEmpty(); }
     void setSilent(bool silent) override;
+    void setSkipImages(bool skip) override { skipImages = skip; }
     QString LocationURL() const override { return m_page.url; }
     bool setValue(const QString& nameOrId, const QString& text) override;
     bool Click(const QString& nameOrId) override;
