@@ -72,7 +72,7 @@ void AutoDemo::noteEntrySize()
     const QFileInfo page(m_form.pageFilePath());
     if (page.exists())
         m_entryBytes = page.size();
-    mark(QStringLiteral("page generated (%1 bytes)").arg(m_entryBytes));
+    mark(QStringLiteral("page generated (%1 bytes) in %2").arg(m_entryBytes).arg(page.filePath()));
 }
 
 void AutoDemo::captureEditor()

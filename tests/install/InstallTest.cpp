@@ -1,0 +1,212 @@
+// nameart as installed: cmake --install into a temporary prefix, the installed tree, its
+// desktop files checked by the desktop's own validators, and a whole task run by the
+// installed program from a folder it cannot write to.
+#include "app/ProgramVersion.h"
+
+#include "ProgramRun.h"
+#include "SitesimProcess.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+class InstallTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const ProcessRun install =
+            run({"cmake", "--install", NAMEART_BUILD_DIR, "--prefix", prefix.path().string()});
+        ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+    }
+
+    ProcessRun run(const std::vector<std::string>& command, const std::string& prefixWords = {})
+    {
+        return runProgram(command, "/dev/null", output, prefixWords);
+    }
+
+    std::string installed(const std::string& path) const { return prefix.file(path); }
+
+    TemporaryFolder prefix;
+    TemporaryFolder output;
+};
+
+TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
+{
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix.path()))
+        if (!entry.is_directory())
+            files.insert(fs::relative(entry.path(), prefix.path()).string());
+    const std::set<std::string> expected = {
+        "bin/nameart",
+        "bin/nameart-gen",
+        "share/nameart/HZK16",
+        "share/applications/nameart.desktop",
+        "share/metainfo/cn.nameart.nameart.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/nameart.svg",
+        "share/icons/hicolor/64x64/apps/nameart.png",
+        "share/man/man1/nameart.1",
+        "share/man/man1/nameart-gen.1",
+    };
+    EXPECT_EQ(files, expected);
+}
+
+TEST_F(InstallTest, DesktopEntryAndMetadataPassTheirValidators)
+{
+    const ProcessRun entry =
+        run({"desktop-file-validate", installed("share/applications/nameart.desktop")});
+    EXPECT_EQ(entry.exitCode, 0) << entry.out << entry.err;
+    EXPECT_TRUE(entry.out.empty() && entry.err.empty()) << "no hints either: " << entry.out;
+
+    const ProcessRun metadata = run({"appstreamcli", "validate", "--no-net",
+                                     installed("share/metainfo/cn.nameart.nameart.metainfo.xml")});
+    EXPECT_EQ(metadata.exitCode, 0) << metadata.out << metadata.err;
+
+    const std::string desktop =
+        TemporaryFolder::read(installed("share/applications/nameart.desktop"));
+    for (const char* key : {"\nName=", "\nName[zh_CN]=", "\nComment=", "\nComment[zh_CN]=",
+                            "\nExec=nameart\n", "\nIcon=nameart\n", "\nCategories="})
+        EXPECT_NE(desktop.find(key), std::string::npos) << key;
+}
+
+TEST_F(InstallTest, IconsAreTheWindowsIconInBothForms)
+{
+    const std::string png =
+        TemporaryFolder::read(installed("share/icons/hicolor/64x64/apps/nameart.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto bigEndian = [&](std::size_t at) {
+        return (unsigned(png[at]) & 0xff) << 24 | (unsigned(png[at + 1]) & 0xff) << 16 |
+               (unsigned(png[at + 2]) & 0xff) << 8 | (unsigned(png[at + 3]) & 0xff);
+    };
+    EXPECT_EQ(bigEndian(16), 64u) << "width";
+    EXPECT_EQ(bigEndian(20), 64u) << "height";
+    const std::string svg =
+        TemporaryFolder::read(installed("share/icons/hicolor/scalable/apps/nameart.svg"));
+    EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    EXPECT_EQ(count(svg, "<rect"), 1u + 14u) << "the background and the 14 dots of 人";
+}
+
+TEST_F(InstallTest, ManualPagesDocumentEveryOption)
+{
+    const std::string page = TemporaryFolder::read(installed("share/man/man1/nameart.1"));
+    EXPECT_TRUE(page.find(".TH NAMEART \"1\"") != std::string::npos) << page.substr(0, 200);
+    for (const char* option : {"site", "email", "password", "mode", "name", "auto", "timeout",
+                               "screenshots", "help", "version"})
+        EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
+    EXPECT_NE(
+        TemporaryFolder::read(installed("share/man/man1/nameart-gen.1")).find("\\-\\-per\\-row"),
+        std::string::npos);
+}
+
+TEST_F(InstallTest, InstalledProgramsAnswerWithoutADisplay)
+{
+    for (const char* program : {"nameart", "nameart-gen"}) {
+        const ProcessRun version =
+            run({installed(std::string("bin/") + program), "--version"}, "env -i");
+        EXPECT_EQ(version.exitCode, 0) << version.err;
+        EXPECT_EQ(version.out, std::string(program) + " " + kProgramVersion + "\n");
+    }
+}
+
+// The folder made read-only for the program's run: for root (who passes every permission
+// check) by a read-only bind mount in a mount namespace of its own; for others by its mode.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(std::string folder) : m_folder(std::move(folder)) {}
+    ~ReadOnlyFolder()
+    {
+        if (::geteuid() != 0)
+            ::chmod(m_folder.c_str(), 0755);
+    }
+
+    // The words that run a command with the folder read-only; nothing when this machine
+    // cannot do it, with the reason.
+    std::optional<std::string> wrapper(std::string& reason) const
+    {
+        if (::geteuid() != 0) {
+            ::chmod(m_folder.c_str(), 0555);
+            return std::string();
+        }
+        const std::string wrap = "unshare --mount sh -c 'mount --bind \"$0\" \"$0\" && "
+                                 "mount -o remount,bind,ro \"$0\" && exec \"$@\"' " +
+                                 shellQuoted(m_folder);
+        if (std::system((wrap + " true 2>/dev/null").c_str()) != 0) {
+            reason = "this kernel refuses a mount namespace (unshare --mount); run as a "
+                     "user other than root to test with a read-only folder";
+            return std::nullopt;
+        }
+        return wrap;
+    }
+
+private:
+    std::string m_folder;
+};
+
+TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
+{
+    ReadOnlyFolder bin(installed("bin"));
+    std::string reason;
+    const std::optional<std::string> readOnly = bin.wrapper(reason);
+    if (!readOnly)
+        GTEST_SKIP() << reason;
+
+    SitesimProcess site({"--port", "0", "--friends", "40", "--seed", "5"});
+    const int port = site.waitForPort();
+    ASSERT_GT(port, 0);
+    TemporaryFolder home;
+    const std::string cache = home.file("cache");
+    const std::string environment =
+        "env HOME=" + shellQuoted(home.path().string()) + " XDG_CACHE_HOME=" + shellQuoted(cache) +
+        " XDG_CONFIG_HOME=" + shellQuoted(home.file("config")) +
+        " XDG_DATA_HOME=" + shellQuoted(home.file("data")) + " QT_QPA_PLATFORM=offscreen ";
+
+    const ProcessRun task = run({installed("bin/nameart"), "--auto", "--site",
+                                 "http://127.0.0.1:" + std::to_string(port), "--email",
+                                 "demo@nameart.test", "--password", "demo123", "--screenshots",
+                                 home.file("screenshots"), "--timeout", "150"},
+                                environment + *readOnly);
+    ASSERT_EQ(task.exitCode, 0) << task.out << task.err;
+
+    // The page was written into the cache folder, read back from there and deleted.
+    std::smatch generated;
+    ASSERT_TRUE(std::regex_search(task.out, generated,
+                                  std::regex(R"(page generated \((\d+) bytes\) in (\S+))")))
+        << task.out;
+    EXPECT_GT(std::stoi(generated[1]), 1000);
+    const std::string pageFile = generated[2];
+    EXPECT_EQ(pageFile, cache + "/nameart/temp.html");
+    EXPECT_FALSE(fs::exists(pageFile));
+    EXPECT_FALSE(fs::exists(installed("bin/temp.html")));
+
+    // The editor held the name drawn with the installed font: the published entry shows it.
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Result entry = client.Get("/blog/entry?id=1");
+    ASSERT_TRUE(entry) << "the entry was published";
+    EXPECT_GT(count(entry->body, "/profile.do?id="), 100u) << "鹭岚 lights more than 100 dots";
+    EXPECT_EQ(count(entry->body, "<td width='30' height='30'>"), 2u * 256u);
+
+    // An unattended run keeps no settings.
+    EXPECT_FALSE(fs::exists(home.file("config/nameart")));
+}
+
+} // namespace
