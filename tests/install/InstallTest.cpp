@@ -127,64 +127,72 @@ TEST_F(InstallTest, InstalledProgramsAnswerWithoutADisplay)
     }
 }
 
-// The folder made read-only for the program's run: for root (who passes every permission
-// check) by a read-only bind mount in a mount namespace of its own; for others by its mode.
-class ReadOnlyFolder
+// Runs the installed program with its folder read-only. Root passes every permission check,
+// so for root the folder is bind-mounted read-only in a mount namespace of the run's own; where
+// the kernel refuses that (an unprivileged container), root runs it as the user nobody, for
+// whom the root-owned folder is read-only. Any other user just takes the folder's write bits.
+class ReadOnlyRun
 {
 public:
-    explicit ReadOnlyFolder(std::string folder) : m_folder(std::move(folder)) {}
-    ~ReadOnlyFolder()
+    ReadOnlyRun(const std::string& folder, const TemporaryFolder& prefix,
+                const TemporaryFolder& home)
+        : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            ::chmod(m_folder.c_str(), 0555);
+            return;
+        }
+        m_words = "unshare --mount sh -c 'mount --bind \"$0\" \"$0\" && "
+                  "mount -o remount,bind,ro \"$0\" && exec \"$@\"' " +
+                  shellQuoted(m_folder);
+        if (std::system((m_words + " true 2>/dev/null").c_str()) == 0)
+            return;
+        constexpr int kNobody = 65534;
+        m_words = "setpriv --reuid=" + std::to_string(kNobody) +
+                  " --regid=" + std::to_string(kNobody) + " --clear-groups";
+        ::chmod(prefix.path().c_str(), 0755);
+        if (::chown(home.path().c_str(), kNobody, kNobody) != 0 ||
+            std::system((m_words + " test -w " + shellQuoted(home.path().string())).c_str()) != 0)
+            m_refused = "neither a mount namespace nor the user nobody is available here";
+    }
+    ~ReadOnlyRun()
     {
         if (::geteuid() != 0)
             ::chmod(m_folder.c_str(), 0755);
     }
 
-    // The words that run a command with the folder read-only; nothing when this machine
-    // cannot do it, with the reason.
-    std::optional<std::string> wrapper(std::string& reason) const
-    {
-        if (::geteuid() != 0) {
-            ::chmod(m_folder.c_str(), 0555);
-            return std::string();
-        }
-        const std::string wrap = "unshare --mount sh -c 'mount --bind \"$0\" \"$0\" && "
-                                 "mount -o remount,bind,ro \"$0\" && exec \"$@\"' " +
-                                 shellQuoted(m_folder);
-        if (std::system((wrap + " true 2>/dev/null").c_str()) != 0) {
-            reason = "this kernel refuses a mount namespace (unshare --mount); run as a "
-                     "user other than root to test with a read-only folder";
-            return std::nullopt;
-        }
-        return wrap;
-    }
+    // The words that go before the command; empty when refused() says why not.
+    const std::string& words() const { return m_words; }
+    const std::string& refused() const { return m_refused; }
 
 private:
     std::string m_folder;
+    std::string m_words;
+    std::string m_refused;
 };
 
 TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
 {
-    ReadOnlyFolder bin(installed("bin"));
-    std::string reason;
-    const std::optional<std::string> readOnly = bin.wrapper(reason);
-    if (!readOnly)
-        GTEST_SKIP() << reason;
+    TemporaryFolder home;
+    const ReadOnlyRun readOnly(installed("bin"), prefix, home);
+    if (!readOnly.refused().empty())
+        GTEST_SKIP() << readOnly.refused();
 
     SitesimProcess site({"--port", "0", "--friends", "40", "--seed", "5"});
     const int port = site.waitForPort();
     ASSERT_GT(port, 0);
-    TemporaryFolder home;
     const std::string cache = home.file("cache");
     const std::string environment =
         "env HOME=" + shellQuoted(home.path().string()) + " XDG_CACHE_HOME=" + shellQuoted(cache) +
         " XDG_CONFIG_HOME=" + shellQuoted(home.file("config")) +
-        " XDG_DATA_HOME=" + shellQuoted(home.file("data")) + " QT_QPA_PLATFORM=offscreen ";
+        " XDG_DATA_HOME=" + shellQuoted(home.file("data")) +
+        " XDG_RUNTIME_DIR=" + shellQuoted(home.path().string()) + " QT_QPA_PLATFORM=offscreen ";
 
     const ProcessRun task = run({installed("bin/nameart"), "--auto", "--site",
                                  "http://127.0.0.1:" + std::to_string(port), "--email",
                                  "demo@nameart.test", "--password", "demo123", "--screenshots",
                                  home.file("screenshots"), "--timeout", "150"},
-                                environment + *readOnly);
+                                environment + readOnly.words());
     ASSERT_EQ(task.exitCode, 0) << task.out << task.err;
 
     // The page was written into the cache folder, read back from there and deleted.
