@@ -74,7 +74,7 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          seconds(a, &ProgramArguments::timeoutSeconds)},
         {"--screenshots", "DIR",
          "folder for the screenshots of --auto (default: ../screenshots from the "
-         "program's folder)",
+         "program's folder, or ~/Pictures/nameart when that folder takes no files)",
          text(a, &ProgramArguments::screenshotFolder)},
         {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
         {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},

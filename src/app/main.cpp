@@ -6,9 +6,12 @@
 #include "app/QtMessageBoxes.h"
 #include "app/WindowSettings.h"
 #include "automation/WebEngineBrowser.h"
+#include "generate/ProgramFiles.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
 
@@ -21,12 +24,17 @@ QString fromUtf8(const std::optional<std::string>& text)
     return QString::fromStdString(text.value_or(std::string()));
 }
 
+// Beside the program's folder in a build tree; an installed program's folder takes no files,
+// so then among the user's pictures.
 QString screenshotFolder(const ProgramArguments& arguments)
 {
     if (arguments.screenshotFolder)
         return fromUtf8(arguments.screenshotFolder);
-    return QDir(QApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../screenshots"));
+    const QString programFolder = QApplication::applicationDirPath();
+    if (folderTakesNewFiles(QFile::encodeName(programFolder).toStdString()))
+        return QDir(programFolder).absoluteFilePath(QStringLiteral("../screenshots"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+        .absoluteFilePath(QStringLiteral("nameart"));
 }
 
 int runWindow(QApplication& app, const ProgramArguments& arguments)

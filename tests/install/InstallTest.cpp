@@ -190,8 +190,7 @@ TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
 
     const ProcessRun task = run({installed("bin/nameart"), "--auto", "--site",
                                  "http://127.0.0.1:" + std::to_string(port), "--email",
-                                 "demo@nameart.test", "--password", "demo123", "--screenshots",
-                                 home.file("screenshots"), "--timeout", "150"},
+                                 "demo@nameart.test", "--password", "demo123", "--timeout", "150"},
                                 environment + readOnly.words());
     ASSERT_EQ(task.exitCode, 0) << task.out << task.err;
 
@@ -213,7 +212,8 @@ TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
     EXPECT_GT(count(entry->body, "/profile.do?id="), 100u) << "鹭岚 lights more than 100 dots";
     EXPECT_EQ(count(entry->body, "<td width='30' height='30'>"), 2u * 256u);
 
-    // An unattended run keeps no settings.
+    // The screenshots went among the user's pictures; an unattended run keeps no settings.
+    EXPECT_TRUE(fs::exists(home.file("Pictures/nameart/nameart-editor.png")));
     EXPECT_FALSE(fs::exists(home.file("config/nameart")));
 }
 
