@@ -25,4 +25,8 @@ struct GenerationSettings
     std::string perRow = "10";   // its leading number: friends per row of the friend table
     std::string mainHost = kDefaultMainHost; // host[:port] of the profile links
     std::string fontPath;                    // the HZK16 font file (name-art mode only)
+    std::string fallbackFontPath;            // draws what HZK16 cannot; none when empty or missing
+    // Name art: the friend cursor moves on drawn dots only, so no friend repeats before every
+    // friend has appeared. Off, it moves on every cell, drawn or clear.
+    bool everyFriend = false;
 };

@@ -37,3 +37,11 @@ std::optional<std::size_t> glyphSlot(char32_t ch)
         return std::nullopt;
     return (hi - kFirstCodeByte) * kCodesPerZone + (lo - kFirstCodeByte);
 }
+
+std::optional<std::size_t> fallbackSlot(char32_t ch)
+{
+    const bool control = ch < U' ' || (ch >= U'\x7F' && ch <= U'\x9F');
+    if (control || ch >= kFallbackSlots)
+        return std::nullopt;
+    return ch;
+}

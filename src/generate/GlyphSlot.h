@@ -13,3 +13,10 @@ inline constexpr int kCodesPerZone = 94;
 // without a two-byte GB2312 code. ASCII characters other than the space take the slot of
 // their full-width forms, so that "A" is drawn like "Ａ".
 std::optional<std::size_t> glyphSlot(char32_t ch);
+
+// Where ch's glyph stands in the fallback font, a flat table of one 32-byte record per code
+// point of the Basic Multilingual Plane: the code point itself. nullopt for a character
+// beyond that plane and for the control characters, which draw nothing.
+std::optional<std::size_t> fallbackSlot(char32_t ch);
+
+inline constexpr std::size_t kFallbackSlots = 0x10000;

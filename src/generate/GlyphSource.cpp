@@ -3,33 +3,59 @@
 #include <filesystem>
 #include <system_error>
 
-std::optional<GlyphSource> GlyphSource::open(const std::string& fontPath)
+std::optional<GlyphFile> GlyphFile::open(const std::string& path)
 {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(fontPath, error);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size == 0)
         return std::nullopt;
-    std::ifstream font(fontPath, std::ios::binary);
-    if (!font)
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
         return std::nullopt;
-    return GlyphSource(std::move(font), size);
+    return GlyphFile(std::move(file), size);
 }
 
-GlyphSource::GlyphSource(std::ifstream font, std::uintmax_t size)
-    : font_(std::move(font)), size_(size)
+GlyphFile::GlyphFile(std::ifstream file, std::uintmax_t size) : file_(std::move(file)), size_(size)
+{
+}
+
+Glyph GlyphFile::record(std::size_t slot)
+{
+    Glyph glyph{};
+    if ((slot + 1) * kGlyphBytes > size_)
+        return glyph;
+    file_.clear();
+    file_.seekg(static_cast<std::streamoff>(slot * kGlyphBytes));
+    file_.read(reinterpret_cast<char*>(glyph.data()), kGlyphBytes);
+    if (!file_)
+        glyph.fill(0);
+    return glyph;
+}
+
+std::optional<GlyphSource> GlyphSource::open(const std::string& fontPath,
+                                             const std::string& fallbackPath)
+{
+    std::optional<GlyphFile> font = GlyphFile::open(fontPath);
+    if (!font)
+        return std::nullopt;
+    std::optional<GlyphFile> fallback;
+    if (!fallbackPath.empty())
+        fallback = GlyphFile::open(fallbackPath);
+    return GlyphSource(std::move(*font), std::move(fallback));
+}
+
+GlyphSource::GlyphSource(GlyphFile font, std::optional<GlyphFile> fallback)
+    : font_(std::move(font)), fallback_(std::move(fallback))
 {
 }
 
 Glyph GlyphSource::ReadGlyph(char32_t ch)
 {
-    Glyph glyph{};
-    const std::optional<std::size_t> slot = glyphSlot(ch);
-    if (!slot || (*slot + 1) * kGlyphBytes > size_)
-        return glyph;
-    font_.clear();
-    font_.seekg(static_cast<std::streamoff>(*slot * kGlyphBytes));
-    font_.read(reinterpret_cast<char*>(glyph.data()), kGlyphBytes);
-    if (!font_)
-        glyph.fill(0);
-    return glyph;
+    if (const std::optional<std::size_t> slot = glyphSlot(ch))
+        return font_.record(*slot);
+    if (fallback_) {
+        if (const std::optional<std::size_t> slot = fallbackSlot(ch))
+            return fallback_->record(*slot);
+    }
+    return Glyph{};
 }

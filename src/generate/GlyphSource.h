@@ -12,20 +12,42 @@
 // significant bit the leftmost dot, a 1 bit a drawn dot.
 using Glyph = std::array<std::uint8_t, kGlyphBytes>;
 
-// The HZK16 font file, opened once for a whole name.
+// One font file of 32-byte glyph records, held open while a name is drawn.
+class GlyphFile
+{
+public:
+    // nullopt when the file is missing, unreadable or empty.
+    static std::optional<GlyphFile> open(const std::string& path);
+
+    // The record of slot; blank when the file does not hold it in full.
+    Glyph record(std::size_t slot);
+
+private:
+    GlyphFile(std::ifstream file, std::uintmax_t size);
+
+    std::ifstream file_;
+    std::uintmax_t size_;
+};
+
+// The HZK16 font file, opened once for a whole name, and the fallback font that draws what
+// HZK16 cannot.
 class GlyphSource
 {
 public:
-    // nullopt when the file is missing, unreadable or empty: then no name can be drawn.
-    static std::optional<GlyphSource> open(const std::string& fontPath);
+    // nullopt when HZK16 is missing, unreadable or empty: then no name can be drawn. A
+    // fallback font that cannot be opened is left out: what only it draws stays blank.
+    static std::optional<GlyphSource> open(const std::string& fontPath,
+                                           const std::string& fallbackPath = {});
 
-    // The 32 bytes of ch's own slot. A character without a slot, or whose slot the file does
-    // not hold in full, gives a blank glyph.
+    // The 32 bytes of ch's own HZK16 slot; for a character without a slot, its glyph in the
+    // fallback font. A character neither font draws gives a blank glyph.
     Glyph ReadGlyph(char32_t ch);
 
-private:
-    GlyphSource(std::ifstream font, std::uintmax_t size);
+    bool hasFallback() const { return fallback_.has_value(); }
 
-    std::ifstream font_;
-    std::uintmax_t size_;
+private:
+    GlyphSource(GlyphFile font, std::optional<GlyphFile> fallback);
+
+    GlyphFile font_;
+    std::optional<GlyphFile> fallback_;
 };

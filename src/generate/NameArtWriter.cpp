@@ -76,10 +76,12 @@ void NameArtWriter::writeCharacter(const std::string& bits)
     for (std::size_t dot = 0; dot < bits.size(); ++dot) {
         if (dot % kDotsPerRow == 0)
             page_.line({"<tr>"});
-        writeCell(bits[dot] == '1');
+        const bool drawn = bits[dot] == '1';
+        writeCell(drawn);
         if (dot % kDotsPerRow == kDotsPerRow - 1)
             page_.line({"</tr>"});
-        cursor_ = (cursor_ + 1) % friends_.size();
+        if (drawn || !settings_.everyFriend)
+            cursor_ = (cursor_ + 1) % friends_.size();
     }
 }
 

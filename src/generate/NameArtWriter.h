@@ -46,6 +46,7 @@ private:
     const GenerationSettings& settings_;
     std::string cellLine_;
     std::vector<FriendLines> friends_;
-    // Moves on by one with every cell, drawn or clear, over all characters of the name.
+    // Moves on by one with every cell, drawn or clear (with everyFriend, every drawn cell),
+    // over all characters of the name.
     std::size_t cursor_ = 0;
 };

@@ -29,7 +29,8 @@ GenerationResult written(const PageText& page, std::size_t friends)
 
 GenerationResult nameArtPage(std::string_view sPageData, const GenerationSettings& settings)
 {
-    std::optional<GlyphSource> glyphs = GlyphSource::open(settings.fontPath);
+    std::optional<GlyphSource> glyphs =
+        GlyphSource::open(settings.fontPath, settings.fallbackFontPath);
     if (!glyphs)
         return notWritten(GenerationResult::Status::FontMissing,
                           "字库文件缺失、无法读取或为空 (font file missing, unreadable or "

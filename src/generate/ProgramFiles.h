@@ -8,6 +8,8 @@
 std::string fileBesideProgram(const std::string& programFolder, const std::string& fileName);
 
 inline constexpr const char* kFontFileName = "HZK16";
+// The whole Basic Multilingual Plane, for the characters HZK16 cannot draw.
+inline constexpr const char* kFallbackFontFileName = "UNIFONT16";
 inline constexpr const char* kPageFileName = "temp.html";
 
 // A data file the program reads (a font), as looked up.

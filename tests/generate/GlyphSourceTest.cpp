@@ -41,6 +41,8 @@ const SlotCase kSlots[] = {
     {"gbk_only_character", U'丂', std::nullopt}, // GBK 8140, outside GB2312
     {"single_byte_euro", U'€', std::nullopt},    // GBK 80
     {"beyond_the_code_page", U'😀', std::nullopt},
+    {"traditional_zhang", U'張', std::nullopt}, // GBK 8F88, outside GB2312
+    {"hangul", U'한', std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Characters, GlyphSlotCases, testing::ValuesIn(kSlots),
@@ -103,6 +105,89 @@ TEST_F(GlyphSourceTest, MissingEmptyOrUnreadableFontCannotBeOpened)
     EXPECT_FALSE(GlyphSource::open(folder_.path().string()));
     EXPECT_FALSE(GlyphSource::open(""));
     EXPECT_TRUE(GlyphSource::open(folder_.write("one-byte", "x")));
+}
+
+struct FallbackSlotCase
+{
+    const char* label;
+    char32_t ch;
+    std::optional<std::size_t> slot;
+};
+
+TEST(FallbackSlot, IsTheCodePointOfADrawableCharacterOfTheBasicPlane)
+{
+    const FallbackSlotCase cases[] = {
+        {"zhang", U'張', 0x5F35},
+        {"hangul", U'한', 0xD55C},
+        {"e_diaeresis", U'ë', 0xEB},
+        {"thai", U'ก', 0x0E01},
+        {"snowman", U'☃', 0x2603},
+        {"space", U' ', 0x20},
+        {"last_of_plane", U'\uFFFD', 0xFFFD},
+        {"emoji", U'😀', std::nullopt},
+        {"tab", U'\t', std::nullopt},
+        {"delete", U'\x7F', std::nullopt},
+        {"c1_control", U'\x85', std::nullopt},
+    };
+    for (const FallbackSlotCase& c : cases)
+        EXPECT_EQ(fallbackSlot(c.ch), c.slot) << c.label;
+}
+
+class GlyphFallbackTest : public GlyphSourceTest
+{
+protected:
+    GlyphFallbackTest() : hzk16_(SyntheticFont::kAh + 1), fallback_(0xD55C + 1)
+    {
+        hzk16_.set(SyntheticFont::kAh, SyntheticFont::numbered(1));
+        for (const char32_t ch : {U'啊', U'張', U'한', U'ë', U' '})
+            fallback_.set(ch, SyntheticFont::numbered(ch % 250 + 2));
+    }
+
+    std::optional<GlyphSource> open(const std::string& fallbackPath)
+    {
+        return GlyphSource::open(folder_.write("HZK16", hzk16_.bytes()), fallbackPath);
+    }
+
+    std::string fallbackFile() { return folder_.write("UNIFONT16", fallback_.bytes()); }
+
+    SyntheticFont hzk16_;
+    SyntheticFont fallback_;
+};
+
+TEST_F(GlyphFallbackTest, CharactersWithoutAnHzk16SlotComeFromTheFallback)
+{
+    std::optional<GlyphSource> glyphs = open(fallbackFile());
+    ASSERT_TRUE(glyphs);
+    EXPECT_TRUE(glyphs->hasFallback());
+    for (const char32_t ch : {U'張', U'한', U'ë', U' '})
+        EXPECT_EQ(glyphs->ReadGlyph(ch), SyntheticFont::numbered(ch % 250 + 2))
+            << static_cast<unsigned>(ch);
+}
+
+TEST_F(GlyphFallbackTest, Hzk16StaysTheSourceOfEveryCharacterItHolds)
+{
+    std::optional<GlyphSource> glyphs = open(fallbackFile());
+    ASSERT_TRUE(glyphs);
+    EXPECT_EQ(glyphs->ReadGlyph(U'啊'), SyntheticFont::numbered(1));
+    // 岚 has a slot the short HZK16 does not reach: blank, as without a fallback.
+    EXPECT_EQ(glyphs->ReadGlyph(U'岚'), Glyph{});
+}
+
+TEST_F(GlyphFallbackTest, BeyondTheFallbackOrWithoutItTheCharacterIsBlank)
+{
+    std::optional<GlyphSource> glyphs = open(fallbackFile());
+    ASSERT_TRUE(glyphs);
+    for (const char32_t ch : {U'😀', U'\t', U'\uFFFD'}) // the last beyond the short file
+        EXPECT_EQ(glyphs->ReadGlyph(ch), Glyph{}) << static_cast<unsigned>(ch);
+
+    for (const std::string& missing : {folder_.file("absent"), folder_.write("empty", ""),
+                                       folder_.path().string(), std::string()}) {
+        std::optional<GlyphSource> withoutFallback = open(missing);
+        ASSERT_TRUE(withoutFallback) << missing;
+        EXPECT_FALSE(withoutFallback->hasFallback());
+        EXPECT_EQ(withoutFallback->ReadGlyph(U'張'), Glyph{});
+        EXPECT_EQ(withoutFallback->ReadGlyph(U'啊'), SyntheticFont::numbered(1));
+    }
 }
 
 TEST_F(GlyphSourceTest, GlyphBitsAreTheSixteenRowsTopFirstLeftmostDotFirst)

@@ -153,6 +153,57 @@ TEST_F(NameArtWriterTest, FriendCursorRunsOnOverEveryCellOfEveryCharacter)
     EXPECT_EQ(linkedIds(payloadOf(kThreeFriends)), expected);
 }
 
+struct EveryFriendCase
+{
+    const char* name;
+    const Glyph* glyph;
+    std::size_t friends;
+    std::size_t litDots;
+};
+
+TEST_F(NameArtWriterTest, EveryFriendPutsFriendKOnLitDotKSoMinOfBothAppear)
+{
+    const EveryFriendCase cases[] = {
+        {"啊", &kAhGlyph, 3, 7},       {"啊", &kAhGlyph, 7, 7},         {"啊啊", &kAhGlyph, 10, 14},
+        {"啊", &kFullGlyph, 300, 256}, {"啊啊", &kFullGlyph, 300, 512}, {"啊 啊", &kAhGlyph, 1, 14},
+    };
+    settings_.everyFriend = true;
+    for (const EveryFriendCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.friends) + " friends");
+        useGlyph(*c.glyph);
+        settings_.name = c.name;
+        std::vector<PayloadFriend> friends;
+        for (std::size_t k = 1; k <= c.friends; ++k)
+            friends.push_back({std::to_string(k), "F", "h.jpg"});
+        const std::vector<std::string> ids = linkedIds(payloadOf(friends));
+        ASSERT_EQ(ids.size(), c.litDots);
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            ASSERT_EQ(ids[k], std::to_string(k % c.friends + 1)) << "lit dot " << k;
+        std::vector<std::string> different = ids;
+        std::sort(different.begin(), different.end());
+        different.erase(std::unique(different.begin(), different.end()), different.end());
+        EXPECT_EQ(different.size(), std::min(c.friends, c.litDots));
+    }
+}
+
+TEST_F(NameArtWriterTest, EveryFriendChangesOnlyWhichFriendADrawnCellShows)
+{
+    settings_.name = "啊啊";
+    const std::vector<std::string> usual = lines(payloadOf(kThreeFriends));
+    settings_.everyFriend = true;
+    const std::vector<std::string> everyFriend = lines(payloadOf(kThreeFriends));
+    ASSERT_EQ(usual.size(), everyFriend.size());
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < usual.size(); ++k) {
+        if (usual[k] != everyFriend[k]) {
+            ++differing;
+            EXPECT_TRUE(usual[k].starts_with("<a href=") || usual[k].starts_with("<img "))
+                << usual[k];
+        }
+    }
+    EXPECT_GT(differing, 0u);
+}
+
 TEST_F(NameArtWriterTest, RepeatedCharacterIsDrawnWithTheFriendsOfItsOwnPositions)
 {
     useGlyph(kFullGlyph);

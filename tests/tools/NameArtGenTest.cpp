@@ -30,6 +30,8 @@ protected:
     {
         if (settings.fontPath.empty())
             settings.fontPath = NAMEART_HZK16;
+        if (settings.fallbackFontPath.empty())
+            settings.fallbackFontPath = NAMEART_UNIFONT16;
         const GenerationResult result = generatePage(payload, settings);
         EXPECT_EQ(result.status, GenerationResult::Status::Written) << result.message;
         return result.pageBytes;
@@ -83,11 +85,71 @@ TEST_F(NameArtGenTest, ArtOptionsReachThePage)
     EXPECT_EQ(result.out, expectedPage(payload_, settings));
 }
 
+// Drawn cells per character of a name-art page: each character's 256 cells, in order.
+std::vector<int> drawnCellsPerCharacter(const std::string& page)
+{
+    std::vector<int> drawn;
+    int cells = 0;
+    for (const std::string& line : splitLines(page)) {
+        if (line.starts_with("<td width="))
+            ++cells;
+        if (cells % 256 == 1 && line.starts_with("<td width="))
+            drawn.push_back(0);
+        if (line.starts_with("<img "))
+            ++drawn.back();
+    }
+    return drawn;
+}
+
+TEST_F(NameArtGenTest, EveryLetterOfAMixedScriptNameIsDrawnWithTheFallbackBesideIt)
+{
+    const ProcessRun result = run({"--name", "張偉 Zoë"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    GenerationSettings settings;
+    settings.name = "張偉 Zoë";
+    EXPECT_EQ(result.out, expectedPage(payload_, settings));
+    const std::vector<int> drawn = drawnCellsPerCharacter(result.out);
+    ASSERT_EQ(drawn.size(), 6u);
+    for (const std::size_t k : {0, 1, 3, 4, 5})
+        EXPECT_GT(drawn[k], 10) << "character " << k;
+    EXPECT_EQ(drawn[2], 0);
+}
+
+TEST_F(NameArtGenTest, FallbackFontOptionReplacesTheOneBesideIt)
+{
+    const ProcessRun missing = run({"--name", "張a", "--fallback-font", folder_.file("none")});
+    EXPECT_EQ(missing.exitCode, 0) << missing.err;
+    EXPECT_TRUE(missing.err.empty()) << missing.err;
+    const std::vector<int> drawn = drawnCellsPerCharacter(missing.out);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], 0);
+    EXPECT_GT(drawn[1], 10);
+
+    const ProcessRun given = run({"--name", "張", "--fallback-font=" NAMEART_UNIFONT16});
+    EXPECT_EQ(given.exitCode, 0) << given.err;
+    GenerationSettings settings;
+    settings.name = "張";
+    EXPECT_EQ(given.out, expectedPage(payload_, settings));
+}
+
+TEST_F(NameArtGenTest, EveryFriendOptionReachesThePage)
+{
+    const ProcessRun result = run({"--every-friend", "--name", "鹭"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    GenerationSettings settings;
+    settings.name = "鹭";
+    const std::string usual = expectedPage(payload_, settings);
+    settings.everyFriend = true;
+    EXPECT_EQ(result.out, expectedPage(payload_, settings));
+    EXPECT_NE(result.out, usual);
+}
+
 TEST_F(NameArtGenTest, BadArgumentsExitTwoWithTheUsageLine)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--colour", "red"},   {"--mode", "poster"}, {"--name"},
-        {"--site", "http://"}, {"a.txt", "b.txt"},   {"--out", ""},
+        {"--colour", "red"},     {"--mode", "poster"},   {"--name"},
+        {"--site", "http://"},   {"a.txt", "b.txt"},     {"--out", ""},
+        {"--fallback-font", ""}, {"--every-friend=yes"},
     };
     for (const std::vector<std::string>& args : cases) {
         const ProcessRun result = run(args);
@@ -151,7 +213,8 @@ TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option :
          {"--mode", "--name", "--width", "--height", "--blank-rows", "--per-row", "--site",
-          "--font", "--out", "PAYLOAD", "--help", "--version"})
+          "--font", "--fallback-font", "UNIFONT16", "--every-friend", "--out", "PAYLOAD",
+          "--help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

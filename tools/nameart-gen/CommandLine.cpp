@@ -7,7 +7,8 @@
 
 const char* const kUsage =
     "usage: nameart-gen [--mode art|table] [--name TEXT] [--width W] [--height H] "
-    "[--blank-rows N] [--per-row N] [--site URL] [--font FILE] [--out FILE] [PAYLOAD]";
+    "[--blank-rows N] [--every-friend] [--per-row N] [--site URL] [--font FILE] "
+    "[--fallback-font FILE] [--out FILE] [PAYLOAD]";
 
 std::string helpText()
 {
@@ -22,12 +23,20 @@ it or when it is -, from standard input. The page is GBK with CR LF line ends.
   --width W         cell and avatar width, written as given (default 30)
   --height H        cell and avatar height, written as given (default 30)
   --blank-rows N    blank rows after each character, the number N begins with (default 4)
+  --every-friend    art mode: friends follow each other on the drawn dots only, so none
+                    repeats before every friend has appeared (default: every cell, drawn
+                    or clear, moves on to the next friend)
   --per-row N       avatars to a table row, the number N begins with; 0 never ends a row
                     (default 10)
   --site URL        the site the profile links point to; its host[:port] is used
                     (default http://@HOST@)
   --font FILE       the HZK16 font for art mode (default: HZK16 beside the program,
                     else in the installed share/nameart)
+  --fallback-font FILE
+                    the font that draws the characters HZK16 cannot (traditional
+                    characters, hangul, Thai, accented letters ...): 32 bytes for every
+                    code point U+0000..U+FFFF (default: UNIFONT16 found as HZK16 is);
+                    without it those characters are blank
   --out FILE        where the page goes (default standard output); written whole or
                     not at all
   --help            this text
@@ -86,6 +95,12 @@ Setter flag(bool CommandLine::*field)
     };
 }
 
+bool everyFriend(CommandLine& line, const std::string&)
+{
+    line.settings.everyFriend = true;
+    return true;
+}
+
 // The options with their value names; the help text above documents them.
 std::vector<CommandLineOption> options(CommandLine& line)
 {
@@ -101,6 +116,8 @@ std::vector<CommandLineOption> options(CommandLine& line)
         {"--per-row", "N", {}, on(text(&GenerationSettings::perRow))},
         {"--site", "URL", {}, on(setSite)},
         {"--font", "FILE", {}, on(path(&CommandLine::fontPath))},
+        {"--fallback-font", "FILE", {}, on(path(&CommandLine::fallbackFontPath))},
+        {"--every-friend", "", {}, on(everyFriend)},
         {"--out", "FILE", {}, on(path(&CommandLine::outPath))},
         {"--help", "", {}, on(flag(&CommandLine::help))},
         {"--version", "", {}, on(flag(&CommandLine::version))},

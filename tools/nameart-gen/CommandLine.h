@@ -10,9 +10,10 @@
 struct CommandLine
 {
     GenerationSettings settings;
-    std::optional<std::string> fontPath;    // --font; the HZK16 beside the program without it
-    std::optional<std::string> payloadPath; // PAYLOAD; standard input without it, or with "-"
-    std::optional<std::string> outPath;     // --out; standard output without it
+    std::optional<std::string> fontPath;         // --font; the HZK16 beside the program without it
+    std::optional<std::string> fallbackFontPath; // --fallback-font; else the UNIFONT16 beside it
+    std::optional<std::string> payloadPath;      // PAYLOAD; standard input without it, or with "-"
+    std::optional<std::string> outPath;          // --out; standard output without it
     bool help = false;
     bool version = false;
 };
@@ -23,7 +24,8 @@ struct CommandLineError
 };
 
 // Reads the arguments after the program name. The options take their value as the next
-// argument or after "=" (--name=鹭岚); "--" ends the options.
+// argument or after "=" (--name=鹭岚), but for --help and --every-friend, which take none;
+// "--" ends the options.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             CommandLineError& error);
 

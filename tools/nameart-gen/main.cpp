@@ -51,11 +51,11 @@ std::string withoutByteOrderMark(std::string payload)
     return payload;
 }
 
-DataFile fontOfProgram()
+DataFile dataFileOfProgram(const char* fileName)
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return findDataFile(error ? "." : program.parent_path().string(), kFontFileName);
+    return findDataFile(error ? "." : program.parent_path().string(), fileName);
 }
 
 bool writePage(const std::optional<std::string>& outPath, const std::string& bytes,
@@ -75,8 +75,10 @@ int run(CommandLine& line)
     const std::optional<std::string> payload = readPayload(line.payloadPath);
     if (!payload)
         return fail("cannot read the payload " + line.payloadPath.value_or("from standard input"));
-    const DataFile font = fontOfProgram();
+    const DataFile font = dataFileOfProgram(kFontFileName);
     line.settings.fontPath = line.fontPath.value_or(font.path);
+    line.settings.fallbackFontPath =
+        line.fallbackFontPath.value_or(dataFileOfProgram(kFallbackFontFileName).path);
     const GenerationResult result = generatePage(withoutByteOrderMark(*payload), line.settings);
     if (result.status == GenerationResult::Status::FontMissing && !line.fontPath && !font.found)
         return fail(result.message + " (looked for in " + placesSeen(font) + ")");
