@@ -1,6 +1,7 @@
 #include "app/AutoDemo.h"
 
 #include "app/FormMain.h"
+#include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
 
@@ -110,7 +111,26 @@ void AutoDemo::capturePublished()
     printLine(stdout, QStringLiteral("screenshot of the published entry: ") + path +
                           QStringLiteral(" (") + m_form.WebMain->LocationURL() +
                           QStringLiteral(")"));
-    finish(0);
+    if (m_options.pngPath.isEmpty())
+        return finish(0);
+    savePicture();
+}
+
+void AutoDemo::savePicture()
+{
+    PictureSaver& saver = m_form.pictureSaver();
+    if (!saver.hasPage())
+        return fail(QStringLiteral("no page was generated"));
+    PictureMaker& maker = saver.maker();
+    connect(&maker, &PictureMaker::finished, this, [this](const PictureMaker::Result& result) {
+        if (!result.saved)
+            return fail(result.error);
+        mark(QStringLiteral("picture saved"));
+        printLine(stdout, QStringLiteral("picture of the page: ") + pictureSummary(result));
+        finish(0);
+    });
+    maker.start(saver.page(), QFileInfo(m_options.pngPath).absoluteFilePath(),
+                m_form.WebMain->cookies());
 }
 
 QString AutoDemo::saveScreenshot(const QString& fileName)

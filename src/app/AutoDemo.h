@@ -22,7 +22,8 @@ public:
 
 // Runs one whole task by itself, as a user would: presses the start button, confirms, waits
 // for the closing message, saves a screenshot of the window with the filled blog editor,
-// publishes the entry on the site and saves a screenshot of the published page.
+// publishes the entry on the site and saves a screenshot of the published page; when asked,
+// saves the picture of the page as well, its avatars fetched in the task's session.
 class AutoDemo : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
     {
         QString screenshotFolder;
         int timeoutSeconds = 120;
+        QString pngPath; // when set, the picture of the task's page is saved there too
     };
 
     AutoDemo(FormMain& form, AutoMessageBoxes& boxes, Options options, QObject* parent = nullptr);
@@ -49,6 +51,7 @@ private:
     void publish();
     void onPageLoaded();
     void capturePublished();
+    void savePicture();
     QString saveScreenshot(const QString& fileName);
     void fail(const QString& reason);
     void finish(int exitCode);

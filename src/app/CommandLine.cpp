@@ -45,6 +45,7 @@ std::function<bool(const std::string&)> seconds(ProgramArguments& arguments,
         const auto [end, error] =
             std::from_chars(value.data(), value.data() + value.size(), number);
         arguments.*field = number;
+        arguments.timeoutGiven = true;
         return error == std::errc() && end == value.data() + value.size() && number > 0;
     };
 }
@@ -70,12 +71,20 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
         {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
         {"--auto", "", "run one task unattended, save two screenshots and exit",
          flag(a, &ProgramArguments::autoRun)},
-        {"--timeout", "SECONDS", "time limit of --auto (default 120)",
+        {"--timeout", "SECONDS",
+         "time limit: of the whole task of --auto (default 120), of the avatars of --render "
+         "(default 30)",
          seconds(a, &ProgramArguments::timeoutSeconds)},
         {"--screenshots", "DIR",
          "folder for the screenshots of --auto (default: ../screenshots from the "
          "program's folder, or ~/Pictures/nameart when that folder takes no files)",
          text(a, &ProgramArguments::screenshotFolder)},
+        {"--png", "FILE", "with --auto or --render: save the picture of the page there (PNG)",
+         text(a, &ProgramArguments::pngPath)},
+        {"--render", "PAGE",
+         "make the picture of a page file written by nameart-gen or the window into --png "
+         "FILE, with no task and no window, and exit",
+         text(a, &ProgramArguments::renderPage)},
         {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
         {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
     };
@@ -93,6 +102,17 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
         });
     if (refused) {
         error = *refused;
+        return std::nullopt;
+    }
+    const bool pictureAsked = arguments.autoRun || arguments.renderPage;
+    if (arguments.pngPath.has_value() != pictureAsked && !arguments.help && !arguments.version) {
+        error = arguments.renderPage ? "--render needs --png FILE"
+                                     : "--png goes with --auto or --render";
+        return std::nullopt;
+    }
+    if ((arguments.pngPath && arguments.pngPath->empty()) ||
+        (arguments.renderPage && arguments.renderPage->empty())) {
+        error = "--png and --render need a file name";
         return std::nullopt;
     }
     return arguments;

@@ -15,10 +15,21 @@ struct ProgramArguments
     std::optional<std::string> name;
     bool autoRun = false;
     int timeoutSeconds = 120;
+    bool timeoutGiven = false;
     std::optional<std::string> screenshotFolder;
+    std::optional<std::string> pngPath;    // the picture of the page, with --auto or --render
+    std::optional<std::string> renderPage; // a page file to make the picture of, no window
     bool help = false;
     bool version = false;
+
+    int renderTimeoutSeconds() const
+    {
+        return timeoutGiven ? timeoutSeconds : kRenderTimeLimitSeconds;
+    }
 };
+
+// How long --render waits for the avatars: --timeout when given, else 30 seconds.
+inline constexpr int kRenderTimeLimitSeconds = 30;
 
 // Reads the arguments after the program name; on a refused argument returns nothing and sets
 // error to a one-line reason. Needs no window system: --help and --version are answered

@@ -4,6 +4,7 @@
 #include "app/ClickableLabel.h"
 #include "app/MessageBoxes.h"
 #include "app/PageGenerators.h"
+#include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "app/Twips.h"
 #include "app/WindowSettings.h"
@@ -13,6 +14,7 @@
 #include "generate/ProgramFiles.h"
 #include "publish/BlogEntryFiller.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -28,7 +30,7 @@
 
 namespace {
 
-constexpr QSize kClientSize(twips(14160), twips(7785));
+constexpr QSize kClientSize(twips(15480), twips(7785));
 constexpr int kBrowserLeft = twips(120);
 constexpr int kBrowserMargin = twips(120); // right and bottom, as on the left
 constexpr int kTimerIntervalMs = 5;
@@ -106,7 +108,8 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints s
       m_settings(settings), m_taskController(std::make_unique<TaskController>(*this)),
       m_pageGenerators(std::make_unique<PageGenerators>(*this)),
       m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
-      m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this))
+      m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this)),
+      m_pictureSaver(new PictureSaver(*this))
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("好友头像拼名字 nameart — 岫园 (内置主页) — 联系: "
@@ -119,6 +122,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints s
     createAuthorFrame();
     createBrowserAndTimers();
     createStatusBar();
+    createPictureButton();
     setTabOrder();
     Form_Load();
 }
@@ -145,7 +149,7 @@ void FormMain::createAccountFrame()
 
 void FormMain::createSettingsFrame()
 {
-    Frame1 = frame(this, "Frame1", QStringLiteral("生成设置"), twipsRect(3720, 120, 5535, 1095));
+    Frame1 = frame(this, "Frame1", QStringLiteral("生成设置"), twipsRect(3720, 120, 6855, 1095));
     Option1 = place(new QRadioButton(QStringLiteral("生成好友列表"), Frame1), "Option1",
                     twipsRect(120, 240, 1455, 255));
     Label1 = label(Frame1, "Label1", QStringLiteral("每行个数:"), twipsRect(120, 720, 975, 255));
@@ -161,6 +165,9 @@ void FormMain::createSettingsFrame()
     Option2->setChecked(true);
     TextName = textBox(Frame1, "TextName", QStringLiteral("鹭岚"), twipsRect(3360, 240, 2055, 270),
                        QStringLiteral("这里写上你的名字吧"));
+    ChkEveryFriend = place(new QCheckBox(QStringLiteral("好友不重复"), Frame1), "ChkEveryFriend",
+                           twipsRect(5520, 240, 1215, 255));
+    ChkEveryFriend->setToolTip(QStringLiteral("头像只排在笔画上：每个好友都出现过后才会重复"));
     Label3 = label(Frame1, "Label3", QStringLiteral("头像大小:"), twipsRect(2280, 720, 855, 255));
     TxtHeight = textBox(Frame1, "TxtHeight", QStringLiteral("30"), twipsRect(3120, 680, 495, 270),
                         QStringLiteral("单元格高度"));
@@ -173,7 +180,7 @@ void FormMain::createSettingsFrame()
 
 void FormMain::createAuthorFrame()
 {
-    Frame2 = frame(this, "Frame2", QStringLiteral("作者信息:"), twipsRect(9360, 120, 3855, 1095));
+    Frame2 = frame(this, "Frame2", QStringLiteral("作者信息:"), twipsRect(10680, 120, 3855, 1095));
     Label4 = label(Frame2, "Label4", QStringLiteral("作者: 岫园  联系: xiuyuan@nameart.cn"),
                    twipsRect(240, 240, 3495, 255));
     Label5 = linkLabel(Frame2, "Label5", QStringLiteral("岫园 (内置主页: 使用说明)"),
@@ -214,12 +221,22 @@ void FormMain::createStatusBar()
     showStatus(TaskStatus::idle());
 }
 
+void FormMain::createPictureButton()
+{
+    CmdSavePicture = new QPushButton(QString::fromUtf8(PictureSaver::kCaption), StatusBar);
+    CmdSavePicture->setObjectName(QStringLiteral("CmdSavePicture"));
+    CmdSavePicture->setEnabled(false);
+    StatusBar->addPermanentWidget(CmdSavePicture);
+    connect(CmdSavePicture, &QPushButton::clicked, m_pictureSaver,
+            &PictureSaver::CmdSavePicture_Click);
+}
+
 // The browser takes the focus first; the two option buttons share one stop.
 void FormMain::setTabOrder()
 {
     const QList<QWidget*> order{WebMain->widget(), TxtUserName, TxtPassWord, CmdAddLogin,
                                 TextNtd,           Option1,     Option2,     TextName,
-                                TxtHeight,         TxtWidth,    TextLine};
+                                ChkEveryFriend,    TxtHeight,   TxtWidth,    TextLine};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     WebMain->widget()->setFocus();
@@ -229,6 +246,7 @@ void FormMain::Form_Load()
 {
     m_flags.bGenerated = false;
     m_flags.bBusy = false;
+    ChkEveryFriend->setChecked(false);
     WebMain->Navigate(SiteEndpoints::authorHomePage());
     if (m_settings)
         m_placeRestored = m_settings->restore(*this);
@@ -354,9 +372,9 @@ QString FormMain::pageFilePath() const
     return fromLocal(fileBesideProgram(toLocal(m_pageFolder), kPageFileName));
 }
 
-QString FormMain::fontFilePath() const
+QString FormMain::fontFilePath(const char* fileName) const
 {
-    return fromLocal(findDataFile(toLocal(m_programFolder), kFontFileName).path);
+    return fromLocal(findDataFile(toLocal(m_programFolder), fileName).path);
 }
 
 QString FormMain::fontPlaces() const

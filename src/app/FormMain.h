@@ -12,7 +12,9 @@ class Browser;
 class ClickableLabel;
 class MessageBoxes;
 class PageGenerators;
+class PictureSaver;
 class PageLoadDispatcher;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -59,9 +61,10 @@ public:
     void AddNew() override;
     QString pageFilePath() const override;
 
-    // The font file beside the program or in the installed data folder.
-    QString fontFilePath() const;
-    // Where the font was looked for when it is missing; its path otherwise.
+    // The font file of that name (kFontFileName, kFallbackFontFileName) beside the program or
+    // in the installed data folder.
+    QString fontFilePath(const char* fileName) const;
+    // Where HZK16 was looked for when it is missing; its path otherwise.
     QString fontPlaces() const;
     MessageBoxes& messageBoxes() { return m_messageBoxes; }
 
@@ -83,6 +86,7 @@ public:
     QFrame* Line1;
     QRadioButton* Option2;
     QLineEdit* TextName;
+    QCheckBox* ChkEveryFriend;
     QLabel* Label3;
     QLineEdit* TxtHeight;
     QLineEdit* TxtWidth;
@@ -101,10 +105,14 @@ public:
     QTimer* TimerStart;
     QTimer* TimerShow;
 
+    // Enabled once a page has been generated in this run.
+    QPushButton* CmdSavePicture;
+
     // The task's parts, each over this window.
     TaskController& taskController() { return *m_taskController; }
     PageGenerators& pageGenerators() { return *m_pageGenerators; }
     PageLoadDispatcher& dispatcher() { return *m_dispatcher; }
+    PictureSaver& pictureSaver() { return *m_pictureSaver; }
 
 public slots:
     void Form_Resize();
@@ -122,6 +130,7 @@ private:
     void createAuthorFrame();
     void createBrowserAndTimers();
     void createStatusBar();
+    void createPictureButton();
     void setTabOrder();
     void Form_Load();
 
@@ -136,4 +145,5 @@ private:
     std::unique_ptr<PageGenerators> m_pageGenerators;
     std::unique_ptr<PageLoadDispatcher> m_dispatcher;
     std::unique_ptr<BlogEntryFiller> m_blogEntryFiller;
+    PictureSaver* m_pictureSaver; // a child of the window
 };

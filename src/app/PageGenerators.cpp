@@ -1,14 +1,18 @@
 #include "app/PageGenerators.h"
 
 #include "app/FormMain.h"
+#include "app/PictureSaver.h"
 #include "automation/Browser.h"
 #include "automation/TaskStatus.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
+#include "generate/ProgramFiles.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -22,7 +26,10 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     settings.blankRows = form.TextLine->text().toStdString();
     settings.perRow = form.TextNtd->text().toStdString();
     settings.mainHost = form.site().mainHost.toStdString();
-    settings.fontPath = QFile::encodeName(form.fontFilePath()).toStdString();
+    settings.everyFriend = form.ChkEveryFriend->isChecked();
+    settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
+    settings.fallbackFontPath =
+        QFile::encodeName(form.fontFilePath(kFallbackFontFileName)).toStdString();
     return settings;
 }
 
@@ -79,6 +86,10 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
         return QStringLiteral("无法写入页面文件 %1：%2").arg(path, QString::fromStdString(error));
     // The blog page is the user's: it loads whole.
     m_form.WebMain->setSkipImages(false);
+    // The page file goes once the blog editor holds it; its picture can still be made.
+    m_form.pictureSaver().pageGenerated(result.pageBytes, m_form.Option1->isChecked()
+                                                              ? QStringLiteral("好友列表")
+                                                              : m_form.TextName->text());
     m_form.WebMain->Navigate(m_form.site().newEntryPage());
     m_form.showStatus(TaskStatus::openingNewEntry());
     return std::nullopt;

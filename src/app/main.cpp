@@ -4,6 +4,7 @@
 #include "app/FormMain.h"
 #include "app/ProgramVersion.h"
 #include "app/QtMessageBoxes.h"
+#include "app/RenderCommand.h"
 #include "app/WindowSettings.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"
@@ -58,7 +59,9 @@ int runWindow(QApplication& app, const ProgramArguments& arguments)
     if (!arguments.autoRun)
         return app.exec();
 
-    AutoDemo demo(form, autoBoxes, {screenshotFolder(arguments), arguments.timeoutSeconds});
+    AutoDemo demo(
+        form, autoBoxes,
+        {screenshotFolder(arguments), arguments.timeoutSeconds, fromUtf8(arguments.pngPath)});
     QObject::connect(&demo, &AutoDemo::finished, &app, [](int code) { QApplication::exit(code); });
     demo.start();
     return app.exec();
@@ -81,9 +84,17 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // A picture made from a page file needs no screen: without one, Qt draws off screen.
+    if (arguments->renderPage && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nameart"));
     QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    if (arguments->renderPage)
+        return renderPageFile(fromUtf8(arguments->renderPage), fromUtf8(arguments->pngPath),
+                              arguments->renderTimeoutSeconds());
     return runWindow(app, *arguments);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QNetworkCookie>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -50,6 +52,10 @@ public:
 
     // The widget that shows the pages; the window places it.
     virtual QWidget* widget() = 0;
+
+    // The cookies of the browser's session, so that what its pages show (avatars behind a
+    // login) can be fetched as the browser itself would. None unless the browser keeps them.
+    virtual QList<QNetworkCookie> cookies() const { return {}; }
 
 signals:
     // Raised once for every completed document load.

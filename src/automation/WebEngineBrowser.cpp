@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -69,6 +70,17 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::onLoadFinished);
+    QWebEngineCookieStore* store = m_profile->cookieStore();
+    connect(store, &QWebEngineCookieStore::cookieAdded, this, [this](const QNetworkCookie& cookie) {
+        m_cookies.removeIf(
+            [&](const QNetworkCookie& kept) { return kept.hasSameIdentifier(cookie); });
+        m_cookies.append(cookie);
+    });
+    connect(store, &QWebEngineCookieStore::cookieRemoved, this,
+            [this](const QNetworkCookie& cookie) {
+                m_cookies.removeIf(
+                    [&](const QNetworkCookie& kept) { return kept.hasSameIdentifier(cookie); });
+            });
 }
 
 WebEngineBrowser::~WebEngineBrowser()

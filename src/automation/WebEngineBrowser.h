@@ -51,6 +51,7 @@ public:
     void setHeight(int height) override;
 
     QWidget* widget() override;
+    QList<QNetworkCookie> cookies() const override { return m_cookies; }
 
     // How long a document operation waits for the page's answer before it fails.
     void setScriptTimeout(int ms) { m_scriptTimeoutMs = ms; }
@@ -65,6 +66,8 @@ private:
     QWebEngineProfile* m_profile;
     ResourceFilter* m_filter;
     QPointer<QWebEngineView> m_view;
+    // Kept as the profile's cookie store reports them: the store itself cannot be read back.
+    QList<QNetworkCookie> m_cookies;
     SilentWebPage* m_page;
     // Set by Navigate until the engine reports the load's start, so that a caller who navigates
     // and asks at once already sees the browser busy. A navigation inside the same document

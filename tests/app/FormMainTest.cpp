@@ -3,6 +3,7 @@
 #include "FakeMessageBoxes.h"
 #include "app/ClickableLabel.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,18 +59,22 @@ TEST_F(FormMainTest, ControlsStartWithTheirPlaceAndText)
         {"LbPassWord", {8, 50, 57, 17}, "密  码:", ""},
         {"TxtPassWord", {56, 48, 97, 18}, "", ""},
         {"CmdAddLogin", {160, 16, 65, 47}, "开始任务", ""},
-        {"Frame1", {248, 8, 369, 73}, "生成设置", ""},
+        {"Frame1", {248, 8, 457, 73}, "生成设置", ""},
         {"Option1", {8, 16, 97, 17}, "生成好友列表", ""},
         {"Label1", {8, 48, 65, 17}, "每行个数:", ""},
         {"TextNtd", {64, 45, 49, 18}, "10", ""},
         {"Option2", {152, 16, 73, 17}, "生成名字", ""},
         {"TextName", {224, 16, 137, 18}, "鹭岚", "这里写上你的名字吧"},
+        {"ChkEveryFriend",
+         {368, 16, 81, 17},
+         "好友不重复",
+         "头像只排在笔画上：每个好友都出现过后才会重复"},
         {"Label3", {152, 48, 57, 17}, "头像大小:", ""},
         {"TxtHeight", {208, 45, 33, 18}, "30", "单元格高度"},
         {"TxtWidth", {256, 45, 33, 18}, "30", "单元格宽度"},
         {"Label2", {296, 48, 33, 17}, "间隔:", ""},
         {"TextLine", {328, 45, 33, 18}, "4", "每个字的空行数"},
-        {"Frame2", {624, 8, 257, 73}, "作者信息:", ""},
+        {"Frame2", {712, 8, 257, 73}, "作者信息:", ""},
         {"Label6", {16, 48, 225, 17}, "点这里进入软件更新页面", ""},
     };
     for (const ControlCase& c : cases) {
@@ -84,13 +89,14 @@ TEST_F(FormMainTest, ControlsStartWithTheirPlaceAndText)
     }
     EXPECT_FALSE(form.Option1->isChecked());
     EXPECT_TRUE(form.Option2->isChecked());
+    EXPECT_FALSE(form.ChkEveryFriend->isChecked());
     EXPECT_FALSE(form.Label4->text().isEmpty());
     EXPECT_FALSE(form.Label5->text().isEmpty());
 }
 
 TEST_F(FormMainTest, StartsIdleWithTheAuthorsHomePage)
 {
-    EXPECT_EQ(form.size(), QSize(944, 519));
+    EXPECT_EQ(form.size(), QSize(1032, 519));
     EXPECT_FALSE(form.flags().bBusy);
     EXPECT_FALSE(form.flags().bGenerated);
     EXPECT_EQ(form.flags().nLoginTries, 0);
@@ -126,8 +132,8 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
     } while (widget != browser->widget() && chain.size() < 20);
     const QList<QWidget*> expected{browser->widget(), form.TxtUserName, form.TxtPassWord,
                                    form.CmdAddLogin,  form.TextNtd,     form.Option1,
-                                   form.Option2,      form.TextName,    form.TxtHeight,
-                                   form.TxtWidth,     form.TextLine};
+                                   form.Option2,      form.TextName,    form.ChkEveryFriend,
+                                   form.TxtHeight,    form.TxtWidth,    form.TextLine};
     EXPECT_EQ(chain, expected);
 }
 
@@ -193,7 +199,7 @@ TEST_F(FormMainTest, BrowserFillsTheClientAreaBetweenTheFramesAndTheStatusBar)
         QSize window;
         QRect browserAboveABarOfHeightZero;
     } cases[] = {
-        {{944, 519}, {8, 88, 944 - 16, 519 - 88 - 8}},
+        {{1032, 519}, {8, 88, 1032 - 16, 519 - 88 - 8}},
         {{1200, 700}, {8, 88, 1184, 700 - 88 - 8}},
         // Lower than the browser's top: the width still follows, the height stops at 0.
         {{300, 50}, {8, 88, 284, 0}},

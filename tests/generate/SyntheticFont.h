@@ -15,7 +15,7 @@ public:
     static constexpr std::size_t kFullWidthA = 2 * 94 + 32; // A3C1, where "A" is drawn from
     static constexpr std::size_t kAh = 15 * 94;             // B0A1, 啊
 
-    explicit SyntheticFont(std::size_t slots) : bytes_(slots * kGlyphBytes, '\0') {}
+    explicit SyntheticFont(std::size_t slotCount) : bytes_(slotCount * kGlyphBytes, '\0') {}
 
     void set(std::size_t slot, const Glyph& glyph)
     {

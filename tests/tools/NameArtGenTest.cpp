@@ -211,10 +211,9 @@ TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
 {
     const ProcessRun result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option :
-         {"--mode", "--name", "--width", "--height", "--blank-rows", "--per-row", "--site",
-          "--font", "--fallback-font", "UNIFONT16", "--every-friend", "--out", "PAYLOAD",
-          "--help", "--version"})
+    for (const char* option : {"--mode", "--name", "--width", "--height", "--blank-rows",
+                               "--per-row", "--site", "--font", "--fallback-font", "UNIFONT16",
+                               "--every-friend", "--out", "PAYLOAD", "--help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

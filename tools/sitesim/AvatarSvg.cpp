@@ -72,4 +72,11 @@ std::string makeAvatarSvg(const Friend& person)
            initialOf(person.name) + "</text></svg>\n";
 }
 
+std::string makePlainAvatarSvg(const Friend& person)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50\" height=\"50\" "
+           "viewBox=\"0 0 50 50\"><rect width=\"50\" height=\"50\" fill=\"" +
+           avatarColour(person.id) + "\"/></svg>\n";
+}
+
 } // namespace sitesim

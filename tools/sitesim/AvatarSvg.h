@@ -14,4 +14,7 @@ std::string avatarColour(std::string_view id);
 // ("?" when the name starts with nothing printable).
 std::string makeAvatarSvg(const Friend& person);
 
+// A 50×50 picture of the colour of the id alone.
+std::string makePlainAvatarSvg(const Friend& person);
+
 } // namespace sitesim

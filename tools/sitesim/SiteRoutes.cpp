@@ -222,7 +222,14 @@ void SiteRoutes::avatar(const httplib::Request& request, httplib::Response& resp
     if (person == nullptr) {
         return fail(response, 404, "没有这个头像。");
     }
-    response.set_content(makeAvatarSvg(*person), "image/svg+xml; charset=utf-8");
+    // For tests of what is made from the avatars: "plain" gives the friend's colour alone,
+    // "login" keeps the avatar from anyone not logged in.
+    if (request.has_param("login") && !hasSession(request)) {
+        return fail(response, 403, "请先登录。");
+    }
+    response.set_content(request.has_param("plain") ? makePlainAvatarSvg(*person)
+                                                    : makeAvatarSvg(*person),
+                         "image/svg+xml; charset=utf-8");
 }
 
 void SiteRoutes::profile(const httplib::Request& request, httplib::Response& response) const

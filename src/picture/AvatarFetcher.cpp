@@ -1,0 +1,111 @@
+#include "picture/AvatarFetcher.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The picture's own size, invalid when it cannot be read as one.
+QSize pictureSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+} // namespace
+
+AvatarFetcher::AvatarFetcher(QObject* parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this))
+{
+    m_network->setCookieJar(new QNetworkCookieJar(m_network));
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &AvatarFetcher::giveUp);
+}
+
+AvatarFetcher::~AvatarFetcher()
+{
+    m_finished = true;
+    for (QNetworkReply* reply : std::as_const(m_replies))
+        reply->abort();
+}
+
+void AvatarFetcher::setCookies(const QList<QNetworkCookie>& cookies)
+{
+    for (const QNetworkCookie& cookie : cookies)
+        m_network->cookieJar()->insertCookie(cookie);
+}
+
+void AvatarFetcher::fetch(const std::vector<std::string>& addresses)
+{
+    m_avatars.assign(addresses.size(), Avatar{});
+    m_done = 0;
+    m_finished = false;
+    m_deadline.start(m_timeLimitMs);
+    for (std::size_t k = 0; k < addresses.size(); ++k)
+        start(k, QString::fromStdString(addresses[k]));
+    if (m_done == static_cast<int>(m_avatars.size()))
+        QTimer::singleShot(0, this, &AvatarFetcher::settle);
+}
+
+void AvatarFetcher::start(std::size_t index, const QString& address)
+{
+    const QUrl url(address);
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {
+        ++m_done;
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_timeLimitMs);
+    QNetworkReply* reply = m_network->get(request);
+    m_replies.append(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, index] { onReply(reply, index); });
+}
+
+void AvatarFetcher::onReply(QNetworkReply* reply, std::size_t index)
+{
+    m_replies.removeOne(reply);
+    reply->deleteLater();
+    if (m_finished)
+        return;
+    if (reply->error() == QNetworkReply::NoError) {
+        Avatar& avatar = m_avatars[index];
+        avatar.bytes = reply->readAll();
+        avatar.size = pictureSize(avatar.bytes);
+    }
+    ++m_done;
+    emit progress(m_done, static_cast<int>(m_avatars.size()));
+    if (m_done == static_cast<int>(m_avatars.size()))
+        settle();
+}
+
+// Whatever has not answered by the time limit has failed.
+void AvatarFetcher::giveUp()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    const QList<QNetworkReply*> pending = m_replies;
+    for (QNetworkReply* reply : pending)
+        reply->abort();
+    m_finished = false;
+    settle();
+}
+
+void AvatarFetcher::settle()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_deadline.stop();
+    emit finished();
+}

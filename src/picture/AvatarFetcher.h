@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkCookie>
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Fetches the avatars of a page all at once, with the cookies of the browser's session, as
+// the browser showing the page would. Each ends with its picture, or as failed: an address
+// that is not http(s), an error answer, a picture that cannot be read, or no answer before
+// the time limit. Nothing waits longer than that.
+class AvatarFetcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Avatar
+    {
+        QByteArray bytes; // the picture as fetched
+        QSize size;       // its own size; invalid when it failed
+        bool ok() const { return size.isValid(); }
+    };
+
+    static constexpr int kDefaultTimeLimitMs = 30'000;
+
+    explicit AvatarFetcher(QObject* parent = nullptr);
+    ~AvatarFetcher() override;
+
+    void setCookies(const QList<QNetworkCookie>& cookies);
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+
+    // Starts fetching; finished() follows, at once when there is nothing to fetch.
+    void fetch(const std::vector<std::string>& addresses);
+    const std::vector<Avatar>& avatars() const { return m_avatars; }
+
+signals:
+    void progress(int done, int total);
+    void finished();
+
+private:
+    void start(std::size_t index, const QString& address);
+    void onReply(QNetworkReply* reply, std::size_t index);
+    void settle();
+    void giveUp();
+
+    QNetworkAccessManager* m_network;
+    std::vector<Avatar> m_avatars;
+    QList<QNetworkReply*> m_replies;
+    int m_done = 0;
+    int m_timeLimitMs = kDefaultTimeLimitMs;
+    QTimer m_deadline;
+    bool m_finished = true;
+};
