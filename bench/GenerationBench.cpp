@@ -36,11 +36,10 @@ void extraction5000(benchmark::State& state)
 }
 BENCHMARK(extraction5000)->Unit(benchmark::kMillisecond);
 
-void nameArt10Characters1000Friends(benchmark::State& state)
+// Name art of a ten-character name for 1000 friends, with the given fonts and order.
+void nameArt1000Friends(benchmark::State& state, GenerationSettings settings)
 {
     const std::string payload = payloadOf(1000);
-    GenerationSettings settings;
-    settings.name = "朋友们你们咋都在我名";
     settings.fontPath = NAMEART_HZK16;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -51,7 +50,25 @@ void nameArt10Characters1000Friends(benchmark::State& state)
     }
     state.counters["page_kB"] = static_cast<double>(bytes) / 1000;
 }
+
+void nameArt10Characters1000Friends(benchmark::State& state)
+{
+    GenerationSettings settings;
+    settings.name = "朋友们你们咋都在我名";
+    nameArt1000Friends(state, settings);
+}
 BENCHMARK(nameArt10Characters1000Friends)->Unit(benchmark::kMillisecond);
+
+// Half of the name only the fallback font draws: traditional, hangul, Thai, accented Latin.
+void nameArt10MixedScriptCharacters1000FriendsWithFallback(benchmark::State& state)
+{
+    GenerationSettings settings;
+    settings.name = "張偉한글กขZoë鹭";
+    settings.fallbackFontPath = NAMEART_UNIFONT16;
+    settings.everyFriend = true;
+    nameArt1000Friends(state, settings);
+}
+BENCHMARK(nameArt10MixedScriptCharacters1000FriendsWithFallback)->Unit(benchmark::kMillisecond);
 
 void friendTable5000Friends(benchmark::State& state)
 {

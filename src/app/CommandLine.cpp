@@ -104,10 +104,14 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
         error = *refused;
         return std::nullopt;
     }
-    const bool pictureAsked = arguments.autoRun || arguments.renderPage;
-    if (arguments.pngPath.has_value() != pictureAsked && !arguments.help && !arguments.version) {
-        error = arguments.renderPage ? "--render needs --png FILE"
-                                     : "--png goes with --auto or --render";
+    if (arguments.help || arguments.version)
+        return arguments;
+    if (arguments.renderPage && !arguments.pngPath) {
+        error = "--render needs --png FILE";
+        return std::nullopt;
+    }
+    if (arguments.pngPath && !arguments.autoRun && !arguments.renderPage) {
+        error = "--png goes with --auto or --render";
         return std::nullopt;
     }
     if ((arguments.pngPath && arguments.pngPath->empty()) ||

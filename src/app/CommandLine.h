@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// How long --render waits for the avatars: --timeout when given, else 30 seconds.
+inline constexpr int kRenderTimeLimitSeconds = 30;
+
 // What nameart was asked to do. Values the user did not give stay empty, so the window knows
 // which of its boxes the command line sets for this run.
 struct ProgramArguments
@@ -27,9 +30,6 @@ struct ProgramArguments
         return timeoutGiven ? timeoutSeconds : kRenderTimeLimitSeconds;
     }
 };
-
-// How long --render waits for the avatars: --timeout when given, else 30 seconds.
-inline constexpr int kRenderTimeLimitSeconds = 30;
 
 // Reads the arguments after the program name; on a refused argument returns nothing and sets
 // error to a one-line reason. Needs no window system: --help and --version are answered

@@ -236,7 +236,8 @@ void FormMain::setTabOrder()
 {
     const QList<QWidget*> order{WebMain->widget(), TxtUserName, TxtPassWord, CmdAddLogin,
                                 TextNtd,           Option1,     Option2,     TextName,
-                                ChkEveryFriend,    TxtHeight,   TxtWidth,    TextLine};
+                                ChkEveryFriend,    TxtHeight,   TxtWidth,    TextLine,
+                                CmdSavePicture};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     WebMain->widget()->setFocus();

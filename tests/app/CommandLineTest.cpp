@@ -42,6 +42,19 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     EXPECT_EQ(arguments.screenshotFolder, "/tmp/shots");
 }
 
+TEST(CommandLineTest, PictureOfTheTaskOrOfAPageFile)
+{
+    const ProgramArguments task = parsed({"--auto", "--png", "a.png"});
+    EXPECT_EQ(task.pngPath, "a.png");
+    EXPECT_FALSE(task.renderPage);
+
+    const ProgramArguments page = parsed({"--render", "temp.html", "--png=b.png"});
+    EXPECT_EQ(page.renderPage, "temp.html");
+    EXPECT_EQ(page.pngPath, "b.png");
+    EXPECT_EQ(page.renderTimeoutSeconds(), 30);
+    EXPECT_EQ(parsed({"--render", "p", "--png", "b", "--timeout", "5"}).renderTimeoutSeconds(), 5);
+}
+
 TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
 {
     const struct
@@ -59,6 +72,9 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--auto=yes"}, "--auto takes no value"},
         {{"extra"}, "unexpected argument extra"},
         {{"--", "--auto"}, "unexpected argument --auto"},
+        {{"--png", "x.png"}, "--png goes with --auto or --render"},
+        {{"--render", "page.html"}, "--render needs --png FILE"},
+        {{"--render", "", "--png", "x.png"}, "--png and --render need a file name"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -72,9 +88,9 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
     const std::string help = programHelp();
     EXPECT_TRUE(help.starts_with(programUsage() + "\n"));
     EXPECT_TRUE(programUsage().starts_with("usage: nameart [--site URL]"));
-    for (const char* option :
-         {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
-          "--timeout SECONDS", "--screenshots DIR", "--help", "--version"}) {
+    for (const char* option : {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE",
+                               "--name TEXT", "--auto", "--timeout SECONDS", "--screenshots DIR",
+                               "--png FILE", "--render PAGE", "--help", "--version"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;

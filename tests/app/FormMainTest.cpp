@@ -130,10 +130,11 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
             chain << widget;
         widget = widget->nextInFocusChain();
     } while (widget != browser->widget() && chain.size() < 20);
-    const QList<QWidget*> expected{browser->widget(), form.TxtUserName, form.TxtPassWord,
-                                   form.CmdAddLogin,  form.TextNtd,     form.Option1,
-                                   form.Option2,      form.TextName,    form.ChkEveryFriend,
-                                   form.TxtHeight,    form.TxtWidth,    form.TextLine};
+    const QList<QWidget*> expected{browser->widget(),  form.TxtUserName, form.TxtPassWord,
+                                   form.CmdAddLogin,   form.TextNtd,     form.Option1,
+                                   form.Option2,       form.TextName,    form.ChkEveryFriend,
+                                   form.TxtHeight,     form.TxtWidth,    form.TextLine,
+                                   form.CmdSavePicture};
     EXPECT_EQ(chain, expected);
 }
 

@@ -4,15 +4,18 @@
 #include "FakeMessageBoxes.h"
 #include "WaitUntil.h"
 #include "app/FormMain.h"
+#include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "publish/BlogEntryFiller.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -431,73 +434,114 @@ TEST_F(TaskFlowTest, PageFileGoesToTheCacheWhenTheProgramFolderTakesNoFiles)
     EXPECT_TRUE(written) << "the page file was written where the filler reads it";
     EXPECT_TRUE(browser->values.value("editor").startsWith("<html><head></head><body>"));
     EXPECT_FALSE(QFile::exists(page)) << "and deleted there";
+}
 
-    // The ids linked from the page, in page order.
-    QStringList linkedIds(const QString& page)
-    {
-        QStringList ids;
-        static const QRegularExpression link("profile\\.do\\?id=(\\d+)'");
-        for (const QRegularExpressionMatch& match : link.globalMatch(page))
-            ids << match.captured(1);
-        return ids;
-    }
+// The ids linked from the page, in page order.
+QStringList linkedIds(const QString& page)
+{
+    QStringList ids;
+    static const QRegularExpression link("profile\\.do\\?id=(\\d+)'");
+    for (const QRegularExpressionMatch& match : link.globalMatch(page))
+        ids << match.captured(1);
+    return ids;
+}
 
-    TEST_F(TaskFlowTest, EveryFriendBoxAndTheFallbackFontBesideTheProgramReachThePage)
-    {
-        ASSERT_TRUE(QFile::copy(NAMEART_FALLBACK_FONT, folder.filePath("UNIFONT16")));
-        friendListPayload = payload(400);
-        form->TextName->setText("張鹭");
-        form->ChkEveryFriend->setChecked(true);
-        form->CmdAddLogin->click();
-        ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
-        const QStringList ids = linkedIds(browser->values.value("editor"));
-        ASSERT_GT(ids.size(), 60) << "張 is drawn as well as 鹭";
-        for (int k = 0; k < ids.size(); ++k)
-            ASSERT_EQ(ids[k], QString::number(k + 1)) << "lit dot " << k;
-    }
+TEST_F(TaskFlowTest, EveryFriendBoxAndTheFallbackFontBesideTheProgramReachThePage)
+{
+    ASSERT_TRUE(QFile::copy(NAMEART_FALLBACK_FONT, folder.filePath("UNIFONT16")));
+    friendListPayload = payload(400);
+    form->TextName->setText("張鹭");
+    form->ChkEveryFriend->setChecked(true);
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    const QStringList ids = linkedIds(browser->values.value("editor"));
+    ASSERT_GT(ids.size(), 60) << "張 is drawn as well as 鹭";
+    for (int k = 0; k < ids.size(); ++k)
+        ASSERT_EQ(ids[k], QString::number(k + 1)) << "lit dot " << k;
+}
 
-    TEST_F(TaskFlowTest, WithoutTheFallbackFontItsCharactersAreBlankAndTheTaskEnds)
-    {
-        form->TextName->setText("張");
-        form->CmdAddLogin->click();
-        ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
-        EXPECT_TRUE(linkedIds(browser->values.value("editor")).isEmpty());
-        expectIdle();
-    }
+TEST_F(TaskFlowTest, SavePictureButtonSavesTheLastPageWhileTheWindowGoesOn)
+{
+    PictureSaver& saver = form->pictureSaver();
+    EXPECT_FALSE(form->CmdSavePicture->isEnabled());
+    EXPECT_EQ(form->CmdSavePicture->text(), "保存为图片…");
+    EXPECT_EQ(form->CmdSavePicture->parentWidget(), form->StatusBar);
+    QStringList suggested;
+    QString answer; // the user cancels first
+    saver.askPath = [&](const QString& offered) {
+        suggested << offered;
+        return answer;
+    };
 
-    TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
-    {
-        // Neither the program's folder nor the cache folder (under a file) can hold it.
-        const CacheHome cache(folder.filePath("HZK16/cache"));
-        resetForm(folder.filePath("missing/folder"));
-        form->Option1->setChecked(true);
-        form->CmdAddLogin->click();
-        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
-        EXPECT_TRUE(boxes.shown[1].prompt.contains("temp.html"));
-        expectIdle();
-        EXPECT_FALSE(form->TimerStart->isActive());
+    form->TextName->setText("啊");
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    ASSERT_TRUE(form->CmdSavePicture->isEnabled());
+    EXPECT_FALSE(QFile::exists(pageFile())) << "the picture comes from the page kept in memory";
+
+    form->CmdSavePicture->click();
+    ASSERT_EQ(suggested.size(), 1);
+    EXPECT_TRUE(suggested[0].endsWith("/nameart-啊.png")) << suggested[0].toStdString();
+    EXPECT_FALSE(saver.maker().isRunning());
+
+    answer = folder.filePath("picture"); // ".png" is added
+    std::optional<PictureMaker::Result> saved;
+    QObject::connect(&saver, &PictureSaver::saved,
+                     [&](const PictureMaker::Result& result) { saved = result; });
+    form->CmdSavePicture->click();
+    EXPECT_FALSE(form->CmdSavePicture->isEnabled()) << "one picture at a time";
+    EXPECT_TRUE(form->TextName->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
+    EXPECT_TRUE(saved->saved) << saved->error.toStdString();
+    EXPECT_EQ(saved->path, folder.filePath("picture.png"));
+    EXPECT_EQ(saved->failedAvatars, 3) << "img.test answers no one";
+    EXPECT_FALSE(QImage(folder.filePath("picture.png")).isNull());
+    EXPECT_TRUE(form->CmdSavePicture->isEnabled());
+    EXPECT_TRUE(form->StatusBar->currentMessage().contains(folder.filePath("picture.png")));
+}
+
+TEST_F(TaskFlowTest, WithoutTheFallbackFontItsCharactersAreBlankAndTheTaskEnds)
+{
+    form->TextName->setText("張");
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    EXPECT_TRUE(linkedIds(browser->values.value("editor")).isEmpty());
+    expectIdle();
+}
+
+TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
+{
+    // Neither the program's folder nor the cache folder (under a file) can hold it.
+    const CacheHome cache(folder.filePath("HZK16/cache"));
+    resetForm(folder.filePath("missing/folder"));
+    form->Option1->setChecked(true);
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
+    EXPECT_TRUE(boxes.shown[1].prompt.contains("temp.html"));
+    expectIdle();
+    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_FALSE(browser->navigations.contains(kNewEntry));
+}
+
+TEST_F(TaskFlowTest, ShortPayloadOrBusyBrowserLeavesTheTaskRunning)
+{
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy browser" : "19-character payload");
+        friendListPayload = busy ? payload(3) : QString(19, 'x');
+        browser->autoComplete = !busy;
+        form->flags() = TaskFlags{true, 1, false};
+        browser->navigations.clear();
+        browser->showPage(pageFor(kFriends));
+        if (busy)
+            browser->Navigate(kHome); // a load in progress when the timer fires
+        ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+        EXPECT_FALSE(QFile::exists(pageFile()));
         EXPECT_FALSE(browser->navigations.contains(kNewEntry));
+        EXPECT_TRUE(form->flags().bBusy);
+        EXPECT_FALSE(form->TimerStart->isActive());
+        browser->completeLoad();
     }
-
-    TEST_F(TaskFlowTest, ShortPayloadOrBusyBrowserLeavesTheTaskRunning)
-    {
-        for (const bool busy : {false, true}) {
-            SCOPED_TRACE(busy ? "busy browser" : "19-character payload");
-            friendListPayload = busy ? payload(3) : QString(19, 'x');
-            browser->autoComplete = !busy;
-            form->flags() = TaskFlags{true, 1, false};
-            browser->navigations.clear();
-            browser->showPage(pageFor(kFriends));
-            if (busy)
-                browser->Navigate(kHome); // a load in progress when the timer fires
-            ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
-            EXPECT_FALSE(QFile::exists(pageFile()));
-            EXPECT_FALSE(browser->navigations.contains(kNewEntry));
-            EXPECT_TRUE(form->flags().bBusy);
-            EXPECT_FALSE(form->TimerStart->isActive());
-            browser->completeLoad();
-        }
-    }
+}
 
 // The login page, the member's home and the friend list are read and left without their
 // pictures; the blog page and everything after the task load whole.

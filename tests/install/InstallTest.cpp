@@ -59,6 +59,7 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "bin/nameart",
         "bin/nameart-gen",
         "share/nameart/HZK16",
+        "share/nameart/UNIFONT16",
         "share/applications/nameart.desktop",
         "share/metainfo/cn.nameart.nameart.metainfo.xml",
         "share/icons/hicolor/scalable/apps/nameart.svg",
