@@ -1,0 +1,18 @@
+# nameart_core: friends, glyphs, page writing, page classification, the page file.
+# Standard C++ only (plus iconv from the C library): no Qt, no browser. The sources come from
+# the subfolders; a build of its own (the fuzzer's, with clang) includes this file too.
+include(GNUInstallDirs)
+add_library(nameart_core STATIC)
+# No Qt here, so none of its code generators either.
+set_target_properties(nameart_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# The version every program reports comes from the project's version.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app/ProgramVersion.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/app/ProgramVersion.h
+    @ONLY)
+target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
+# Installed programs find their data files from their own folder, whatever the prefix.
+file(RELATIVE_PATH NAMEART_DATA_FROM_PROGRAM
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/nameart)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/generate/InstallLayout.h.in
+    ${CMAKE_CURRENT_BINARY_DIR}/generated/generate/InstallLayout.h @ONLY)
+
