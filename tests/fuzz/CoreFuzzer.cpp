@@ -92,10 +92,13 @@ GenerationSettings settingsFrom(FuzzedDataProvider& input)
     default:
         settings.fontPath = fonts().missing;
     }
-    settings.name = input.ConsumeRandomLengthString(48);
+    // Short names and at most 999 blank rows keep a run well under a second with the
+    // sanitizers on: 10000 rows after each of 40 characters is a 15 MB page, which the tests
+    // of the writers cover, and which would leave the fuzzer a few runs a second.
+    settings.name = input.ConsumeRandomLengthString(24);
     settings.width = input.ConsumeRandomLengthString(12);
     settings.height = input.ConsumeRandomLengthString(12);
-    settings.blankRows = input.ConsumeRandomLengthString(12);
+    settings.blankRows = input.ConsumeRandomLengthString(3);
     settings.perRow = input.ConsumeRandomLengthString(12);
     settings.mainHost = input.ConsumeRandomLengthString(24);
     return settings;
