@@ -8,6 +8,7 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <memory>
 
@@ -110,6 +111,12 @@ void WebEngineBrowser::setSilent(bool silent)
 void WebEngineBrowser::setSkipImages(bool skip)
 {
     m_filter->setSkipping(skip);
+    // The filter answers every request the page makes, one by one on this thread; a page that
+    // does not load its pictures at all makes none. Loading them again waits for the next
+    // page: turned on now, the page being left would fetch every picture it held back.
+    m_imagesAfterLoad = !skip;
+    if (skip)
+        m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, false);
 }
 
 QString WebEngineBrowser::LocationURL() const
@@ -215,6 +222,10 @@ void WebEngineBrowser::onLoadFinished()
     // while the engine is already loading again is followed by that load's own finish.
     if (m_page->isLoading())
         return;
+    if (m_imagesAfterLoad) {
+        m_imagesAfterLoad = false;
+        m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    }
     endPendingNavigation();
     emit DocumentComplete(LocationURL());
 }

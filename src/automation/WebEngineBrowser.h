@@ -76,4 +76,6 @@ private:
     bool m_navigationPending = false;
     QTimer m_pendingGuard;
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
+    // Pictures load again once the next page has loaded.
+    bool m_imagesAfterLoad = false;
 };

@@ -146,6 +146,9 @@ TEST_F(ResourceFilterTest, WithoutSkippingEverythingLoadsAndTheSwitchHoldsPerLoa
             browser->setSkipImages(true);
             loadGallery();
             ASSERT_EQ(server.count("image"), 0);
+            browser->setSkipImages(false);
+            waitUntil([] { return false; }, 1000);
+            EXPECT_EQ(server.count("image"), 0) << "the page shown keeps its pictures back";
         }
         browser->setSkipImages(false);
         EXPECT_EQ(loadGallery(), R"([{"id":"1","name":"x"}])");
