@@ -30,6 +30,9 @@ void configure(httplib::Server& server)
     server.set_read_timeout(2);
     server.set_payload_max_length(8 * 1024 * 1024);
     server.set_default_headers({{"Cache-Control", "no-store"}});
+    // Answers go out at once, as a real site's do: without it every small answer on a kept
+    // connection waits for the client's delayed acknowledgement (some 40 ms on loopback).
+    server.set_tcp_nodelay(true);
     // A browser holds several idle connections, each on a worker of its own, and a stalled
     // request keeps its worker: enough workers that the rest of the site still answers.
     server.new_task_queue = [] { return new httplib::ThreadPool(32); };
