@@ -17,10 +17,15 @@ struct KeptControl
 };
 
 constexpr KeptControl kKept[] = {
-    {"account/email", "TxtUserName"},     {"generation/friendTable", "Option1"},
-    {"generation/nameArt", "Option2"},    {"generation/name", "TextName"},
-    {"generation/height", "TxtHeight"},   {"generation/width", "TxtWidth"},
-    {"generation/blankRows", "TextLine"}, {"generation/perRow", "TextNtd"},
+    {"account/email", "TxtUserName"},
+    {"generation/friendTable", "Option1"},
+    {"generation/nameArt", "Option2"},
+    {"generation/name", "TextName"},
+    {"generation/height", "TxtHeight"},
+    {"generation/width", "TxtWidth"},
+    {"generation/blankRows", "TextLine"},
+    {"generation/perRow", "TextNtd"},
+    {"generation/everyFriend", "ChkEveryFriend"},
 };
 
 constexpr const char* kGeometryKey = "window/geometry";

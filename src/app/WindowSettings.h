@@ -8,7 +8,8 @@ class FormMain;
 class QSettings;
 
 // The window's boxes and place, kept between runs in the user's settings: the account e-mail,
-// the mode, the name, the sizes, the blank rows, the per-row count and the window's geometry.
+// the mode, the name, the sizes, the blank rows, the per-row count, the every-friend order and
+// the window's geometry.
 // The password is never kept.
 class WindowSettings
 {

@@ -6,6 +6,7 @@
 #include "app/CommandLineValues.h"
 #include "app/FormMain.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,6 +21,7 @@ struct Shown
 {
     QString email, password, name, height, width, blankRows, perRow;
     bool friendTable = false;
+    bool everyFriend = false;
 
     bool operator==(const Shown&) const = default;
 };
@@ -27,7 +29,8 @@ struct Shown
 std::ostream& operator<<(std::ostream& out, const Shown& s)
 {
     return out << (s.email + "|" + s.password + "|" + s.name + "|" + s.height + "|" + s.width +
-                   "|" + s.blankRows + "|" + s.perRow + (s.friendTable ? "|table" : "|art"))
+                   "|" + s.blankRows + "|" + s.perRow + (s.friendTable ? "|table" : "|art") +
+                   (s.everyFriend ? "|every" : ""))
                       .toStdString();
 }
 
@@ -53,9 +56,15 @@ protected:
 
     Shown shown() const
     {
-        return {form->TxtUserName->text(), form->TxtPassWord->text(), form->TextName->text(),
-                form->TxtHeight->text(),   form->TxtWidth->text(),    form->TextLine->text(),
-                form->TextNtd->text(),     form->Option1->isChecked()};
+        return {form->TxtUserName->text(),
+                form->TxtPassWord->text(),
+                form->TextName->text(),
+                form->TxtHeight->text(),
+                form->TxtWidth->text(),
+                form->TextLine->text(),
+                form->TextNtd->text(),
+                form->Option1->isChecked(),
+                form->ChkEveryFriend->isChecked()};
     }
 
     void type(const Shown& values)
@@ -68,6 +77,7 @@ protected:
         form->TextLine->setText(values.blankRows);
         form->TextNtd->setText(values.perRow);
         (values.friendTable ? form->Option1 : form->Option2)->setChecked(true);
+        form->ChkEveryFriend->setChecked(values.everyFriend);
     }
 
     QByteArray settingsFile() const
@@ -93,7 +103,7 @@ TEST_F(WindowSettingsTest, FirstStartShowsTheStartUpValuesAndKeepsNothingUntilCl
 
 TEST_F(WindowSettingsTest, ValuesSurviveACloseAndANewStartButThePasswordDoesNot)
 {
-    const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true};
+    const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true, true};
     start();
     type(typed);
     form->resize(1000, 650);
