@@ -3,6 +3,7 @@
 #include "SiteProcess.h"
 #include "WaitUntil.h"
 #include "app/FormMain.h"
+#include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/WebEngineBrowser.h"
 #include "publish/BlogEntryFiller.h"
@@ -122,6 +123,47 @@ TEST_F(EndToEndTest, NameArtWithThreeHundredFriends)
     EXPECT_TRUE(form->flags().bGenerated);
 
     EXPECT_EQ(publishAndCountLinkedAvatars(), avatars);
+}
+
+// Avatars only a logged-in member may fetch reach the picture through the browser's session.
+TEST_F(EndToEndTest, PictureOfThePageFetchesAvatarsInTheBrowsersSession)
+{
+    QString friends;
+    for (int id = 101; id <= 110; ++id)
+        friends += QString("%1{\"id\": \"%2\", \"name\": \"F%2\", \"head\": "
+                           "\"/avatar/%2.svg?plain&login\"}")
+                       .arg(friends.isEmpty() ? "" : ",")
+                       .arg(id);
+    QFile data(folder.filePath("site.json"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(("{\"friends\": [" + friends + "]}").toUtf8());
+    data.close();
+    startSite({"--data", data.fileName()});
+    form->TextName->setText("一");
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitForMessage(kDone));
+
+    PictureSaver& saver = form->pictureSaver();
+    saver.askPath = [&](const QString&) { return folder.filePath("page.png"); };
+    std::optional<PictureMaker::Result> saved;
+    QObject::connect(&saver, &PictureSaver::saved,
+                     [&](const PictureMaker::Result& result) { saved = result; });
+    ASSERT_TRUE(form->CmdSavePicture->isEnabled());
+    form->CmdSavePicture->click();
+    ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
+    ASSERT_TRUE(saved->saved) << saved->error.toStdString();
+    EXPECT_EQ(saved->avatars, 10);
+    EXPECT_EQ(saved->failedAvatars, 0) << "the session's cookie came along";
+    EXPECT_EQ(saved->greyCells, 0);
+
+    // Without the session the site refuses them.
+    PictureMaker outsider;
+    std::optional<PictureMaker::Result> refused;
+    QObject::connect(&outsider, &PictureMaker::finished,
+                     [&](const PictureMaker::Result& result) { refused = result; });
+    outsider.start(saver.page(), folder.filePath("outsider.png"));
+    ASSERT_TRUE(waitUntil([&] { return refused.has_value(); }, 60000));
+    EXPECT_EQ(refused->failedAvatars, 10);
 }
 
 TEST_F(EndToEndTest, FriendTableWithHostileNames)
