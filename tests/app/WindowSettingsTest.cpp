@@ -45,6 +45,11 @@ protected:
         form.reset();
         settings = std::make_unique<WindowSettings>(
             std::make_unique<QSettings>(settingsPath, QSettings::IniFormat));
+        startWith(args);
+    }
+
+    void startWith(const std::vector<std::string>& args)
+    {
         form = std::make_unique<FormMain>(new FakeBrowser, boxes, SiteEndpoints{}, home.path(),
                                           settings.get());
         std::string error;
@@ -142,6 +147,19 @@ TEST_F(WindowSettingsTest, CommandLineValuesWinForTheirRunAndAreNotKept)
     Shown expected = kept;
     expected.width = "40";
     EXPECT_EQ(shown(), expected);
+}
+
+// The program's own settings file: the usual per-user one, under the configuration folder.
+// (Each test runs in a process of its own, so the folder is read afresh here.)
+TEST_F(WindowSettingsTest, TheUsersFileIsNameartConfInTheConfigurationFolder)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    settings = WindowSettings::forUser();
+    startWith({});
+    form->TextName->setText("配置");
+    form->close();
+    EXPECT_TRUE(QString::fromUtf8(settingsFile()).contains("name=配置"))
+        << settingsFile().toStdString();
 }
 
 } // namespace
