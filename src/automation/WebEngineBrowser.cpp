@@ -111,9 +111,10 @@ void WebEngineBrowser::setSilent(bool silent)
 void WebEngineBrowser::setSkipImages(bool skip)
 {
     m_filter->setSkipping(skip);
-    // The filter answers every request the page makes, one by one on this thread; a page that
-    // does not load its pictures at all makes none. Loading them again waits for the next
-    // page: turned on now, the page being left would fetch every picture it held back.
+    // The filter still sees every picture the page asks for and turns each away, a round trip
+    // per picture; a page that does not load its pictures asks for none. Loading them again
+    // waits for the next page: turned on now, the page being left would fetch every picture it
+    // held back.
     m_imagesAfterLoad = !skip;
     if (skip)
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, false);
