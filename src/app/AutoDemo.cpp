@@ -4,6 +4,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
+#include "automation/TaskStatus.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,14 @@ void AutoDemo::start()
     });
 }
 
+int AutoMessageBoxes::choose(const QString& prompt, const QString&, const QStringList& buttons,
+                             Icon)
+{
+    if (onShown)
+        onShown(prompt);
+    return int(buttons.indexOf(TaskStatus::stopTask()));
+}
+
 void AutoDemo::onMessage(const QString& prompt)
 {
     printLine(stdout, QStringLiteral("message: ") + QString(prompt).replace("\r\n", " / "));
@@ -64,8 +73,10 @@ void AutoDemo::onMessage(const QString& prompt)
         QTimer::singleShot(kSettleMs, this, &AutoDemo::captureEditor);
         return;
     }
-    // Any other message ends the task without an entry.
-    QTimer::singleShot(0, this, [this, prompt] { fail(prompt); });
+    // Any other message ends the task without an entry, and the run with it, in one line.
+    QTimer::singleShot(0, this, [this, prompt] {
+        fail(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    });
 }
 
 void AutoDemo::noteEntrySize()

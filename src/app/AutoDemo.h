@@ -10,7 +10,8 @@
 
 class FormMain;
 
-// Message boxes answered at once with OK, for a run without anyone at the screen.
+// Message boxes answered at once with OK (questions: "终止任务"), for a run without anyone at
+// the screen.
 // Every box shown is passed on to a listener.
 class AutoMessageBoxes : public MessageBoxes
 {
@@ -18,6 +19,9 @@ public:
     std::function<void(const QString& prompt)> onShown;
 
     Answer show(const QString& prompt, const QString& title, Buttons buttons, Icon icon) override;
+    // Nobody is there to wait: a task that has waited too long for a page is stopped.
+    int choose(const QString& prompt, const QString& title, const QStringList& buttons,
+               Icon icon) override;
 };
 
 // Runs one whole task by itself, as a user would: presses the start button, confirms, waits

@@ -75,6 +75,9 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          "time limit: of the whole task of --auto (default 120), of the avatars of --render "
          "(default 30)",
          seconds(a, &ProgramArguments::timeoutSeconds)},
+        {"--page-timeout", "SECONDS",
+         "how long a task waits for a page before asking whether to go on waiting (default 60)",
+         seconds(a, &ProgramArguments::pageTimeoutSeconds)},
         {"--screenshots", "DIR",
          "folder for the screenshots of --auto (default: ../screenshots from the "
          "program's folder, or ~/Pictures/nameart when that folder takes no files)",

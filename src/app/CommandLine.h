@@ -19,6 +19,7 @@ struct ProgramArguments
     bool autoRun = false;
     int timeoutSeconds = 120;
     bool timeoutGiven = false;
+    int pageTimeoutSeconds = 60; // a task waiting this long for a page asks what to do
     std::optional<std::string> screenshotFolder;
     std::optional<std::string> pngPath;    // the picture of the page, with --auto or --render
     std::optional<std::string> renderPage; // a page file to make the picture of, no window

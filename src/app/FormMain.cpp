@@ -199,6 +199,12 @@ void FormMain::createBrowserAndTimers()
     place(view, "WebMain", twipsRect(120, 1320, 6735, 3495));
     connect(WebMain, &Browser::DocumentComplete, this,
             [this] { m_dispatcher->WebMain_DocumentComplete(); });
+    connect(WebMain, &Browser::NavigateError, this,
+            [this](const QString& url, const LoadFailure& failure) {
+                m_dispatcher->WebMain_NavigateError(url, failure);
+            });
+    connect(WebMain, &Browser::LoadProgress, this,
+            [this](int percent) { m_taskController->onLoadProgress(percent); });
 
     TimerStart = new QTimer(this);
     TimerStart->setObjectName(QStringLiteral("TimerStart"));
@@ -361,6 +367,26 @@ void FormMain::showStatus(const QString& text)
     // Generation and filling run without handing control back to the event loop; the new
     // step shows at once all the same.
     LbStatus->repaint();
+}
+
+void FormMain::enterStep(TaskStep step)
+{
+    m_taskController->enterStep(step);
+}
+
+TaskStep FormMain::step() const
+{
+    return m_taskController->step();
+}
+
+void FormMain::notePageLoaded()
+{
+    m_taskController->notePageLoaded();
+}
+
+void FormMain::failTask(const QString& message)
+{
+    m_taskController->failTask(message);
 }
 
 void FormMain::AddNew()

@@ -58,6 +58,10 @@ public:
     void armTimerShow() override;
     void showMessage(const QString& prompt) override;
     void showStatus(const QString& text) override;
+    void enterStep(TaskStep step) override;
+    TaskStep step() const override;
+    void notePageLoaded() override;
+    void failTask(const QString& message) override;
     void AddNew() override;
     QString pageFilePath() const override;
 

@@ -73,7 +73,7 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
 {
     switch (result.status) {
     case GenerationResult::Status::PayloadTooShort:
-        return std::nullopt;
+        return TaskStatus::noFriendList(m_form.WebMain->LocationURL());
     case GenerationResult::Status::FontMissing:
         return QStringLiteral("无法生成名字：字库文件 HZK16 缺失、无法读取或为空（%1）")
             .arg(m_form.fontPlaces());
@@ -91,6 +91,6 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
                                                               ? QStringLiteral("好友列表")
                                                               : m_form.TextName->text());
     m_form.WebMain->Navigate(m_form.site().newEntryPage());
-    m_form.showStatus(TaskStatus::openingNewEntry());
+    m_form.enterStep(TaskStep::NewEntry);
     return std::nullopt;
 }

@@ -11,9 +11,9 @@ struct GenerationResult;
 // the core write the page from the boxes' current texts, put it into the page file and open
 // the blog new-entry page.
 //
-// Each returns what failed, or nothing when the run ended as a task expects: with the page
-// written, or without a page because the browser was busy or the payload too short (the task
-// then waits for the user to stop it).
+// Each returns what failed (no friend list on the page, no font, no page file), or nothing
+// when the run ended as a task expects: with the page written, or without a page because the
+// browser was busy (the task then waits, and asks the user once it has waited too long).
 class PageGenerators
 {
 public:

@@ -4,16 +4,25 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+void prepare(QMessageBox& box, const QString& prompt, const QString& title, MessageBoxes::Icon icon)
+{
+    // Prompts join their lines with CR LF; the box breaks lines at LF alone.
+    box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    box.setIcon(icon == MessageBoxes::Icon::Question      ? QMessageBox::Question
+                : icon == MessageBoxes::Icon::Information ? QMessageBox::Information
+                                                          : QMessageBox::NoIcon);
+}
+
+} // namespace
+
 MessageBoxes::Answer QtMessageBoxes::show(const QString& prompt, const QString& title,
                                           Buttons buttons, Icon icon)
 {
     QMessageBox box(m_parent);
-    // Prompts join their lines with CR LF; the box breaks lines at LF alone.
-    box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
-    box.setIcon(icon == Icon::Question      ? QMessageBox::Question
-                : icon == Icon::Information ? QMessageBox::Information
-                                            : QMessageBox::NoIcon);
+    prepare(box, prompt, title, icon);
     // The prompts speak of the buttons by their Chinese names ("点击[确定]开始").
     box.setStandardButtons(buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                         : QMessageBox::Ok);
@@ -31,4 +40,18 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& prompt, const QString& 
     default:
         return Answer::Closed;
     }
+}
+
+int QtMessageBoxes::choose(const QString& prompt, const QString& title, const QStringList& buttons,
+                           Icon icon)
+{
+    QMessageBox box(m_parent);
+    prepare(box, prompt, title, icon);
+    QList<QAbstractButton*> added;
+    for (const QString& text : buttons)
+        added << box.addButton(text, QMessageBox::AcceptRole);
+    if (!added.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(added.first()));
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
 }

@@ -14,6 +14,8 @@ public:
     void setParentWidget(QWidget* parent) { m_parent = parent; }
 
     Answer show(const QString& prompt, const QString& title, Buttons buttons, Icon icon) override;
+    int choose(const QString& prompt, const QString& title, const QStringList& buttons,
+               Icon icon) override;
 
 private:
     QWidget* m_parent;

@@ -11,6 +11,19 @@
 #include <QRadioButton>
 #include <QTimer>
 
+TaskController::TaskController(FormMain& form) : m_form(form)
+{
+    m_pageWait.setSingleShot(true);
+    m_pageWait.setInterval(m_pageTimeoutSeconds * 1000);
+    QObject::connect(&m_pageWait, &QTimer::timeout, [this] { onPageTimeout(); });
+}
+
+void TaskController::setPageTimeout(int seconds)
+{
+    m_pageTimeoutSeconds = seconds;
+    m_pageWait.setInterval(seconds * 1000);
+}
+
 const QString& TaskController::confirmPrompt()
 {
     static const QString prompt = QStringLiteral(
@@ -40,6 +53,7 @@ void TaskController::stopTask()
     m_form.flags().bBusy = false;
     m_form.WebMain->setSkipImages(false);
     m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
+    m_pageWait.stop();
     m_form.showStatus(TaskStatus::idle());
 }
 
@@ -64,7 +78,7 @@ void TaskController::startTask()
     m_form.WebMain->setSkipImages(true);
     m_form.WebMain->Navigate(m_form.site().loginPage());
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStop));
-    m_form.showStatus(TaskStatus::openingLogin());
+    enterStep(TaskStep::LoginPage);
 }
 
 // The mode is read when the timer fires, not when the task started.
@@ -80,18 +94,94 @@ void TaskController::TimerStart_Timer()
     m_form.TimerStart->stop();
     m_inTimerStart = false;
     if (failure)
-        endWithFailure(*failure);
+        failTask(*failure);
 }
 
-// A generator that could not write its page ends the task: the user learns what failed and the
-// window is ready for the next start.
-void TaskController::endWithFailure(const QString& what)
+// The user learns what failed and the window is ready for the next start. The status bar keeps
+// the reason until then.
+void TaskController::failTask(const QString& message)
 {
     m_form.restoreStartButton();
     m_form.flags().bBusy = false;
     m_form.WebMain->setSkipImages(false);
-    m_form.showStatus(what);
-    m_form.showMessage(what);
+    m_form.TimerStart->stop();
+    m_pageWait.stop();
+    m_form.showStatus(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    m_form.showMessage(message);
+}
+
+void TaskController::enterStep(TaskStep step)
+{
+    m_step = step;
+    switch (step) {
+    case TaskStep::LoginPage:
+        m_form.showStatus(TaskStatus::openingLogin());
+        break;
+    case TaskStep::LoggingIn:
+        m_form.showStatus(TaskStatus::loggingIn(m_form.flags().nLoginTries));
+        break;
+    case TaskStep::FriendList:
+        m_form.showStatus(TaskStatus::openingFriendList(0));
+        break;
+    case TaskStep::NewEntry:
+        m_form.showStatus(TaskStatus::openingNewEntry());
+        break;
+    }
+    notePageLoaded();
+}
+
+void TaskController::notePageLoaded()
+{
+    ++m_progress;
+    m_lastPercent = 0;
+    m_pageWait.start();
+}
+
+// The page the step asked for; a submitted login form leads wherever the site sends it.
+QString TaskController::awaitedAddress() const
+{
+    switch (m_step) {
+    case TaskStep::LoginPage:
+        return m_form.site().loginPage();
+    case TaskStep::FriendList:
+        return m_form.site().friendListPage();
+    case TaskStep::NewEntry:
+        return m_form.site().newEntryPage();
+    case TaskStep::LoggingIn:
+        break;
+    }
+    return m_form.WebMain->LocationURL();
+}
+
+// A page that is still coming in (thousands of avatars on a slow line) is no hang: each step
+// of its progress starts the wait again.
+void TaskController::onLoadProgress(int percent)
+{
+    if (!m_form.flags().bBusy || !m_pageWait.isActive())
+        return;
+    if (percent > m_lastPercent)
+        m_pageWait.start();
+    m_lastPercent = percent;
+    if (m_step == TaskStep::FriendList)
+        m_form.showStatus(TaskStatus::openingFriendList(percent));
+}
+
+// Asked once per wait. The answer counts only if the task is still where the question found
+// it: a page that arrived while the box was open has moved it on (or ended it) already.
+void TaskController::onPageTimeout()
+{
+    if (!m_form.flags().bBusy)
+        return;
+    const unsigned progressAsked = m_progress;
+    const int choice = m_form.messageBoxes().choose(
+        TaskStatus::stalled(m_step, m_pageTimeoutSeconds, awaitedAddress()), {},
+        {TaskStatus::keepWaiting(), TaskStatus::stopTask()}, MessageBoxes::Icon::Question);
+    if (!m_form.flags().bBusy || m_progress != progressAsked)
+        return;
+    if (choice == 1)
+        stopTask();
+    else
+        m_pageWait.start();
 }
 
 void TaskController::TimerShow_Timer()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "automation/TaskStatus.h"
+
 #include <QString>
+#include <QTimer>
 
 class FormMain;
 
@@ -16,20 +19,45 @@ public:
     static constexpr const char* kDoneTitle = "恭喜";
     static constexpr const char* kDonePrompt = "现在您可以编辑并发布您的作品了，感谢您支持岫园！";
 
-    explicit TaskController(FormMain& form) : m_form(form) {}
+    // How long a running task may wait for a page before the user is asked what to do.
+    static constexpr int kDefaultPageTimeoutSeconds = 60;
+
+    explicit TaskController(FormMain& form);
 
     void CmdAddLogin_Click();
     void TimerStart_Timer();
     void TimerShow_Timer();
 
+    void setPageTimeout(int seconds);
+    int pageTimeoutSeconds() const { return m_pageTimeoutSeconds; }
+
+    // The task's progress, as the window reports it (see TaskWindow).
+    void enterStep(TaskStep step);
+    TaskStep step() const { return m_step; }
+    void notePageLoaded();
+    void onLoadProgress(int percent);
+    void failTask(const QString& message);
+    // Waiting for the step's page, or for a stop, right now.
+    bool waitingForPage() const { return m_pageWait.isActive(); }
+
 private:
     void stopTask();
     void startTask();
-    void endWithFailure(const QString& what);
+    void onPageTimeout();
+    QString awaitedAddress() const;
 
     FormMain& m_form;
     // The handlers run nested event loops (a script call, a message box); a timer must not
     // run its handler again from inside one.
     bool m_inTimerStart = false;
     bool m_inTimerShow = false;
+
+    TaskStep m_step = TaskStep::LoginPage;
+    // Raised at every step and every page of the task, so that an answer to the timeout
+    // question can tell whether the task moved on while the question was open.
+    unsigned m_progress = 0;
+    // One single shot per wait: the process sleeps while it runs.
+    QTimer m_pageWait;
+    int m_pageTimeoutSeconds = kDefaultPageTimeoutSeconds;
+    int m_lastPercent = 0;
 };

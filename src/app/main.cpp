@@ -5,6 +5,7 @@
 #include "app/ProgramVersion.h"
 #include "app/QtMessageBoxes.h"
 #include "app/RenderCommand.h"
+#include "app/TaskController.h"
 #include "app/WindowSettings.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"
@@ -53,6 +54,7 @@ int runWindow(QApplication& app, const ProgramArguments& arguments)
     FormMain form(new WebEngineBrowser(nullptr), boxes, site, QApplication::applicationDirPath(),
                   settings.get());
     interactiveBoxes.setParentWidget(&form);
+    form.taskController().setPageTimeout(arguments.pageTimeoutSeconds);
     fillFromCommandLine(form, arguments, settings.get());
     form.showCentred();
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "automation/LoadFailure.h"
+#include "automation/TextDigest.h"
 #include <QList>
 #include <QNetworkCookie>
 #include <QObject>
+
 #include <QString>
 #include <optional>
 
@@ -36,8 +39,11 @@ public:
     // Address of the top-level page.
     virtual QString LocationURL() const = 0;
 
-    // Writes the value of the element whose name or id is nameOrId.
+    // Writes the value of the element whose name or id is nameOrId. Values of any size (tens of
+    // megabytes) are written whole.
     virtual bool setValue(const QString& nameOrId, const QString& text) = 0;
+    // Length and hash of the value that element holds now.
+    virtual std::optional<TextDigest> valueDigest(const QString& nameOrId) = 0;
     // Clicks the element whose name or id is nameOrId.
     virtual bool Click(const QString& nameOrId) = 0;
     // Number of elements in the document's collection of all elements.
@@ -60,4 +66,10 @@ public:
 signals:
     // Raised once for every completed document load.
     void DocumentComplete(const QString& url);
+    // Raised for a top-level load that failed (no connection, a dropped one, an HTTP status of
+    // 400 or above), just before the DocumentComplete of the error page shown in its place.
+    // Parts of a page (images, scripts, frames) that fail raise nothing.
+    void NavigateError(const QString& url, const LoadFailure& failure);
+    // How far the top-level load has come, 0 to 100.
+    void LoadProgress(int percent);
 };

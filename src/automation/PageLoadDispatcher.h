@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class TaskWindow;
+struct LoadFailure;
 
 // Moves a running task one step on each time the browser has finished loading a page:
 // logs in, walks from the member's home page to the friend list, arms generation there and
@@ -14,6 +17,9 @@ public:
     explicit PageLoadDispatcher(TaskWindow& window) : m_window(window) {}
 
     void WebMain_DocumentComplete();
+    // A page the task opened could not be loaded: the task ends, saying which and why. Loads
+    // while no task runs (the user's own browsing after the task) are left alone.
+    void WebMain_NavigateError(const QString& url, const LoadFailure& failure);
 
 private:
     void waitWhileBusy();

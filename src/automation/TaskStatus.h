@@ -2,7 +2,16 @@
 
 #include <QString>
 
-// What the status bar says while a task walks the site, and between tasks.
+// The steps of a running task, each waiting for a page to load, and what the window says about
+// them: in the status bar, when a load fails and when a step takes too long.
+enum class TaskStep
+{
+    LoginPage,  // the login page was asked for
+    LoggingIn,  // the login form was submitted
+    FriendList, // the friend-list page was asked for
+    NewEntry    // the blog's new-entry page was asked for
+};
+
 namespace TaskStatus {
 
 inline QString idle()
@@ -43,6 +52,57 @@ inline QString filling()
 inline QString filled()
 {
     return QStringLiteral("日志已填好，请检查后点击发布");
+}
+
+// What the step does, as in "无法打开好友列表页面".
+inline QString action(TaskStep step)
+{
+    switch (step) {
+    case TaskStep::LoginPage:
+        return QStringLiteral("打开登录页面");
+    case TaskStep::LoggingIn:
+        return QStringLiteral("登录");
+    case TaskStep::FriendList:
+        return QStringLiteral("打开好友列表页面");
+    case TaskStep::NewEntry:
+        break;
+    }
+    return QStringLiteral("打开发表日志页面");
+}
+
+inline QString loadFailed(TaskStep step, const QString& reason, const QString& url)
+{
+    return QStringLiteral("无法%1：%2（%3）").arg(action(step), reason, url);
+}
+
+inline QString noFriendList(const QString& url)
+{
+    return QStringLiteral("好友列表页面上没有找到好友列表，没有生成页面（%1）").arg(url);
+}
+
+inline QString stalled(TaskStep step, int seconds, const QString& url)
+{
+    return QStringLiteral("%1已等待 %2 秒，页面仍未打开（%3）。\r\n"
+                          "可以继续等待，或者终止任务。")
+        .arg(action(step), QString::number(seconds), url);
+}
+
+inline QString keepWaiting()
+{
+    return QStringLiteral("继续等待");
+}
+
+inline QString stopTask()
+{
+    return QStringLiteral("终止任务");
+}
+
+// Added to a failure after the page was generated: where it is, so it can be pasted by hand.
+inline QString pageFileKept(const QString& path)
+{
+    return QStringLiteral(
+               "生成的页面保存在 %1（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。")
+        .arg(path);
 }
 
 } // namespace TaskStatus

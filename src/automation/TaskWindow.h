@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/TaskFlags.h"
+#include "automation/TaskStatus.h"
 
 #include <QString>
 
@@ -30,6 +31,15 @@ public:
     virtual void showMessage(const QString& prompt) = 0;
     // The status bar's text: the task's step, what it has found or what failed.
     virtual void showStatus(const QString& text) = 0;
+
+    // The running task moves to a step: the status bar says so, and the wait for the step's
+    // page starts again.
+    virtual void enterStep(TaskStep step) = 0;
+    virtual TaskStep step() const = 0;
+    // A page of the running task has loaded: the wait for the next one starts again.
+    virtual void notePageLoaded() = 0;
+    // Ends the running task at once in the idle state and tells the user why.
+    virtual void failTask(const QString& message) = 0;
 
     // Fills the blog editor from the page file and ends the task.
     virtual void AddNew() = 0;

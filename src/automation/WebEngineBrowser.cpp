@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWebEngineCookieStore>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -14,24 +15,52 @@
 
 namespace {
 
-// A JavaScript string literal holding text exactly: everything outside printable ASCII, and
-// the quote and backslash, is written as an escape, so no character of the text (line
-// breaks, U+2028, lone surrogates, "</script>") can end the literal or change its meaning.
-QString jsString(const QString& text)
+// Characters that would end a JavaScript string literal or change its meaning: control
+// characters, the line and paragraph separators, and surrogates (a lone one does not survive
+// the way to the page, and a pair split between two pieces of a long value would be two).
+bool needsEscape(char16_t unit)
 {
-    QString literal = QStringLiteral("\"");
+    return unit < 0x20 || unit == 0x7f || unit == 0x2028 || unit == 0x2029 ||
+           (unit >= 0xd800 && unit <= 0xdfff);
+}
+
+// A JavaScript string literal holding text exactly. Other characters, Chinese among them,
+// travel as they are: escaping each as six characters would make the script several times
+// the size of the text.
+QString jsString(QStringView text)
+{
+    QString literal;
+    literal.reserve(text.size() + text.size() / 16 + 2);
+    literal += u'"';
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit == u'"' || unit == u'\\') {
             literal += u'\\';
             literal += c;
-        } else if (unit < 0x20 || unit > 0x7e) {
+        } else if (needsEscape(unit)) {
             literal += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QChar(u'0'));
         } else {
             literal += c;
         }
     }
     return literal + u'"';
+}
+
+LoadFailure::Kind failureKind(QWebEngineLoadingInfo::ErrorDomain domain)
+{
+    switch (domain) {
+    case QWebEngineLoadingInfo::HttpStatusCodeDomain:
+        return LoadFailure::Kind::HttpStatus;
+    case QWebEngineLoadingInfo::CertificateErrorDomain:
+        return LoadFailure::Kind::Certificate;
+    case QWebEngineLoadingInfo::ConnectionErrorDomain:
+    case QWebEngineLoadingInfo::DnsErrorDomain:
+    case QWebEngineLoadingInfo::HttpErrorDomain:
+    case QWebEngineLoadingInfo::InternalErrorDomain:
+        return LoadFailure::Kind::Network;
+    default:
+        return LoadFailure::Kind::Other;
+    }
 }
 
 // The element a name stands for: the first one carrying it as its name, else the one carrying
@@ -70,7 +99,6 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     connect(&m_pendingGuard, &QTimer::timeout, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::onLoadFinished);
     QWebEngineCookieStore* store = m_profile->cookieStore();
     connect(store, &QWebEngineCookieStore::cookieAdded, this, [this](const QNetworkCookie& cookie) {
         m_cookies.removeIf(
@@ -82,6 +110,8 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
                 m_cookies.removeIf(
                     [&](const QNetworkCookie& kept) { return kept.hasSameIdentifier(cookie); });
             });
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
+    connect(m_page, &QWebEnginePage::loadProgress, this, &Browser::LoadProgress);
 }
 
 WebEngineBrowser::~WebEngineBrowser()
@@ -125,11 +155,64 @@ QString WebEngineBrowser::LocationURL() const
     return m_page->url().toString(QUrl::FullyEncoded);
 }
 
+// A long value in a text area that wraps its lines leaves the page laying out one enormous
+// paragraph: on text that mixes Latin and Chinese (a friend table of thousands of names) the
+// engine's line breaker then keeps the page busy for minutes and it answers nothing more.
+// Such a value is shown unwrapped, on lines of its own length, which lays out at once.
 bool WebEngineBrowser::setValue(const QString& nameOrId, const QString& text)
 {
+    const bool longValue = text.size() > ValuePieceLength;
+    if (longValue && !sendValueInPieces(text))
+        return false;
+    const QString value =
+        longValue ? QStringLiteral("window.nameartPieces.join('')") : jsString(text);
     return evaluatesToTrue(
-        QStringLiteral("(function (e) { if (!e) return false; e.value = %2; return true; })(%1)")
-            .arg(elementByNameOrId(nameOrId), jsString(text)));
+        QStringLiteral("(function (e) {"
+                       "  if (!e) return false;"
+                       "  if (%3 && e.tagName == 'TEXTAREA') e.wrap = 'off';"
+                       "  e.value = %2; delete window.nameartPieces; return true;"
+                       "})(%1)")
+            .arg(elementByNameOrId(nameOrId), value,
+                 text.size() > LongTextLength ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+// Each piece is one script of bounded size: no single script call of a huge value runs into
+// the time limit, and the page never has to parse a literal of tens of megabytes at once.
+bool WebEngineBrowser::sendValueInPieces(const QString& text)
+{
+    if (!evaluatesToTrue(QStringLiteral("(window.nameartPieces = []).length == 0")))
+        return false;
+    for (qsizetype at = 0; at < text.size(); at += ValuePieceLength) {
+        const QString piece = jsString(QStringView(text).mid(at, ValuePieceLength));
+        if (!evaluatesToTrue(QStringLiteral("window.nameartPieces.push(%1) > 0").arg(piece)))
+            return false;
+    }
+    return true;
+}
+
+// The same hash as digestOf, over what the element holds.
+std::optional<TextDigest> WebEngineBrowser::valueDigest(const QString& nameOrId)
+{
+    const auto answer =
+        evaluate(QStringLiteral("(function (e) {"
+                                "  if (!e || typeof e.value != 'string') return null;"
+                                "  var v = e.value, h = %2;"
+                                "  for (var i = 0; i < v.length; ++i)"
+                                "    h = Math.imul(h ^ v.charCodeAt(i), %3) >>> 0;"
+                                "  return v.length + ':' + h;"
+                                "})(%1)")
+                     .arg(elementByNameOrId(nameOrId), QString::number(kDigestOffsetBasis),
+                          QString::number(kDigestPrime)));
+    if (!answer || answer->typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QStringList parts = answer->toString().split(u':');
+    bool lengthOk = false, hashOk = false;
+    TextDigest digest;
+    digest.length = parts.value(0).toULongLong(&lengthOk);
+    digest.hash = parts.value(1).toUInt(&hashOk);
+    if (parts.size() != 2 || !lengthOk || !hashOk)
+        return std::nullopt;
+    return digest;
 }
 
 bool WebEngineBrowser::Click(const QString& nameOrId)
@@ -216,17 +299,26 @@ void WebEngineBrowser::endPendingNavigation()
     m_pendingGuard.stop();
 }
 
-void WebEngineBrowser::onLoadFinished()
+// The engine raises loadFinished and then, for the same load, loadingChanged with the load's
+// outcome; the finish is handled there, where the outcome is known. It folds a load that a
+// navigation replaces into the replacing one and reports a single finish for both, so a finish
+// ends whatever Navigate asked for. A finish that arrives while the engine is already loading
+// again is followed by that load's own finish. Only the top-level page is reported here: the
+// failure of an image or a frame is not.
+void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
-    // The engine folds a load that a navigation replaces into the replacing one and reports a
-    // single finish for both, so a finish ends whatever Navigate asked for. A finish that arrives
-    // while the engine is already loading again is followed by that load's own finish.
-    if (m_page->isLoading())
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || m_page->isLoading())
         return;
     if (m_imagesAfterLoad) {
         m_imagesAfterLoad = false;
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     }
     endPendingNavigation();
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+        const LoadFailure failure{failureKind(info.errorDomain()), info.errorCode(),
+                                  info.errorString().toStdString()};
+        if (!isAbortedLoad(failure))
+            emit NavigateError(info.url().toString(QUrl::FullyEncoded), failure);
+    }
     emit DocumentComplete(LocationURL());
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVariant>
 
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 class ResourceFilter;
@@ -29,6 +30,11 @@ class WebEngineBrowser final : public Browser
 public:
     static constexpr int DefaultScriptTimeoutMs = 5000;
     static constexpr int PendingNavigationGuardMs = 5000;
+    // A value longer than this goes to the page in pieces of this many UTF-16 units, each
+    // piece one script with its own time limit.
+    static constexpr int ValuePieceLength = 1 << 20;
+    // A text area given a value longer than this shows it without wrapping its lines.
+    static constexpr int LongTextLength = 1 << 16;
 
     // The view is a child widget of parent, and the browser a child object of parent: both go
     // with it. The window may move the view elsewhere; deleting the browser takes the view along.
@@ -42,6 +48,7 @@ public:
     QString LocationURL() const override;
 
     bool setValue(const QString& nameOrId, const QString& text) override;
+    std::optional<TextDigest> valueDigest(const QString& nameOrId) override;
     bool Click(const QString& nameOrId) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
@@ -61,7 +68,8 @@ private:
     std::optional<QVariant> evaluate(const QString& script);
     bool evaluatesToTrue(const QString& script);
     void endPendingNavigation();
-    void onLoadFinished();
+    void onLoadingChanged(const QWebEngineLoadingInfo& info);
+    bool sendValueInPieces(const QString& text);
 
     QWebEngineProfile* m_profile;
     ResourceFilter* m_filter;

@@ -7,29 +7,66 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
+// The page file goes only once the editor is known to hold the page; otherwise it stays for
+// the user to paste by hand, and the task ends with a message saying what failed instead of
+// the closing message.
 void BlogEntryFiller::AddNew()
 {
-    fillEntryForm();
-    QFile::remove(m_window.pageFilePath());
-    // Events that are due run here, before the task ends. A second load of the new-entry page
-    // handled now runs AddNew again; it finds the file gone and leaves the form alone.
+    // A second load of the new-entry page handled while this run waits for the page (writing a
+    // long value, or the event pass below) finds the form being filled: it leaves it alone.
+    if (m_filling)
+        return;
+    m_filling = true;
+    const std::optional<QString> failure = fillEntryForm();
+    if (!failure)
+        QFile::remove(m_window.pageFilePath());
+    // Events that are due run here, before the task ends.
     QCoreApplication::processEvents();
+    m_filling = false;
+    if (failure) {
+        m_window.failTask(*failure);
+        return;
+    }
     endTask();
 }
 
-// Without a page file (missing, or already used by an earlier run in this task) the title and
-// the editor keep what they hold, so a nested run never blanks a form the first run filled.
-void BlogEntryFiller::fillEntryForm()
+std::optional<QString> BlogEntryFiller::fillEntryForm()
 {
+    const QString path = m_window.pageFilePath();
     const std::optional<std::string> entryText =
-        readEntryText(QFile::encodeName(m_window.pageFilePath()).toStdString());
+        readEntryText(QFile::encodeName(path).toStdString());
     if (!entryText)
-        return;
+        return QStringLiteral("找不到生成的页面文件 %1，日志没有填写。").arg(path);
     m_window.showStatus(TaskStatus::filling());
     Browser& browser = m_window.webMain();
-    browser.setValue(QStringLiteral("Title"), QString::fromUtf8(kEntryTitle));
-    browser.setValue(QStringLiteral("editor"), QString::fromStdString(*entryText));
+    QStringList failed;
+    if (!browser.setValue(QStringLiteral("Title"), QString::fromUtf8(kEntryTitle)))
+        failed << QStringLiteral("页面上没有标题栏（Title）");
+    const QString text = QString::fromStdString(*entryText);
+    if (!browser.setValue(QStringLiteral("editor"), text))
+        failed << QStringLiteral("页面上没有编辑框（editor）");
+    else if (const std::optional<QString> mismatch = checkEditor(text))
+        failed << *mismatch;
+    if (failed.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("日志没有填好：%1。\r\n").arg(failed.join(QStringLiteral("；"))) +
+           TaskStatus::pageFileKept(path);
+}
+
+// The editor keeps its text as a text area does: line breaks written as LF.
+std::optional<QString> BlogEntryFiller::checkEditor(const QString& text)
+{
+    const TextDigest expected = digestOf(textAreaValue(text.toStdU16String()));
+    const std::optional<TextDigest> held = m_window.webMain().valueDigest(QStringLiteral("editor"));
+    if (!held)
+        return QStringLiteral("无法读回编辑框的内容");
+    if (*held == expected)
+        return std::nullopt;
+    return QStringLiteral("编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
+        .arg(expected.length)
+        .arg(held->length);
 }
 
 void BlogEntryFiller::endTask()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 class TaskWindow;
 
 // The last step of a task: the generated page goes from the page file into the blog's
@@ -12,10 +15,13 @@ public:
     void AddNew();
 
 private:
-    void fillEntryForm();
+    // What failed, in a message for the user, or nothing when the editor holds the whole page.
+    std::optional<QString> fillEntryForm();
+    std::optional<QString> checkEditor(const QString& text);
     void endTask();
 
     TaskWindow& m_window;
+    bool m_filling = false;
 };
 
 // The fixed title of every entry, in both generation modes.

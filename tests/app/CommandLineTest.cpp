@@ -25,13 +25,15 @@ TEST(CommandLineTest, NothingGivenLeavesEveryBoxToTheWindow)
                  arguments.name || arguments.screenshotFolder);
     EXPECT_FALSE(arguments.autoRun || arguments.help || arguments.version);
     EXPECT_EQ(arguments.timeoutSeconds, 120);
+    EXPECT_EQ(arguments.pageTimeoutSeconds, 60);
 }
 
 TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
 {
-    const ProgramArguments arguments = parsed(
-        {"--site", "http://127.0.0.1:8080", "--email=a@b.test", "--password", "", "--mode", "table",
-         "--name=你好", "--auto", "--timeout", "30", "--screenshots", "/tmp/shots"});
+    const ProgramArguments arguments =
+        parsed({"--site", "http://127.0.0.1:8080", "--email=a@b.test", "--password", "", "--mode",
+                "table", "--name=你好", "--auto", "--timeout", "30", "--screenshots", "/tmp/shots",
+                "--page-timeout=5"});
     EXPECT_EQ(arguments.site, "http://127.0.0.1:8080");
     EXPECT_EQ(arguments.email, "a@b.test");
     EXPECT_EQ(arguments.password, "") << "given empty is still given";
@@ -40,6 +42,7 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     EXPECT_TRUE(arguments.autoRun);
     EXPECT_EQ(arguments.timeoutSeconds, 30);
     EXPECT_EQ(arguments.screenshotFolder, "/tmp/shots");
+    EXPECT_EQ(arguments.pageTimeoutSeconds, 5);
 }
 
 TEST(CommandLineTest, PictureOfTheTaskOrOfAPageFile)
@@ -67,6 +70,7 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--mode", "poster"}, "bad value for --mode: poster"},
         {{"--timeout", "0"}, "bad value for --timeout: 0"},
         {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
+        {{"--page-timeout", "-1"}, "bad value for --page-timeout: -1"},
         {{"--site", "http://"}, "bad value for --site: http://"},
         {{"--name"}, "--name needs a value"},
         {{"--auto=yes"}, "--auto takes no value"},
@@ -88,9 +92,10 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
     const std::string help = programHelp();
     EXPECT_TRUE(help.starts_with(programUsage() + "\n"));
     EXPECT_TRUE(programUsage().starts_with("usage: nameart [--site URL]"));
-    for (const char* option : {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE",
-                               "--name TEXT", "--auto", "--timeout SECONDS", "--screenshots DIR",
-                               "--png FILE", "--render PAGE", "--help", "--version"}) {
+    for (const char* option :
+         {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
+          "--timeout SECONDS", "--page-timeout SECONDS", "--screenshots DIR", "--png FILE",
+          "--render PAGE", "--help", "--version"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;

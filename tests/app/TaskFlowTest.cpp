@@ -6,17 +6,22 @@
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
+#include "automation/TaskStatus.h"
 #include "publish/BlogEntryFiller.h"
+#include "publish/EntryText.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -370,7 +375,9 @@ TEST_F(TaskFlowTest, NestedAddNewKeepsTheFilledEditor)
     EXPECT_EQ(shownCount(QString::fromUtf8(TaskController::kDonePrompt)), 1);
 }
 
-TEST_F(TaskFlowTest, AddNewWithoutAPageFileStillEndsTheTask)
+// Without a page file there is nothing to fill: the task ends with a message instead of the
+// closing message, and the form keeps what it holds.
+TEST_F(TaskFlowTest, AddNewWithoutAPageFileEndsTheTaskSayingSo)
 {
     form->flags().bBusy = true;
     form->CmdAddLogin->setText("终止任务");
@@ -378,7 +385,9 @@ TEST_F(TaskFlowTest, AddNewWithoutAPageFileStillEndsTheTask)
     EXPECT_FALSE(browser->values.contains("editor"));
     EXPECT_FALSE(browser->values.contains("Title"));
     expectIdle();
-    EXPECT_TRUE(form->TimerShow->isActive());
+    EXPECT_FALSE(form->TimerShow->isActive());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].prompt, "找不到生成的页面文件 " + pageFile() + "，日志没有填写。");
 }
 
 TEST_F(TaskFlowTest, MissingFontEndsTheTaskWithAMessage)
@@ -523,23 +532,37 @@ TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
 }
 
-TEST_F(TaskFlowTest, ShortPayloadOrBusyBrowserLeavesTheTaskRunning)
+TEST_F(TaskFlowTest, BusyBrowserAtGenerationLeavesTheTaskRunning)
 {
-    for (const bool busy : {false, true}) {
-        SCOPED_TRACE(busy ? "busy browser" : "19-character payload");
-        friendListPayload = busy ? payload(3) : QString(19, 'x');
-        browser->autoComplete = !busy;
-        form->flags() = TaskFlags{true, 1, false};
-        browser->navigations.clear();
-        browser->showPage(pageFor(kFriends));
-        if (busy)
-            browser->Navigate(kHome); // a load in progress when the timer fires
-        ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    browser->autoComplete = false;
+    form->flags() = TaskFlags{true, 1, false};
+    browser->showPage(pageFor(kFriends));
+    browser->Navigate(kHome); // a load in progress when the timer fires
+    browser->navigations.clear();
+    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    EXPECT_FALSE(QFile::exists(pageFile()));
+    EXPECT_FALSE(browser->navigations.contains(kNewEntry));
+    EXPECT_TRUE(form->flags().bBusy);
+    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// Under 20 characters the page holds no friend list: nothing is written and the user is told.
+TEST_F(TaskFlowTest, FriendListWithoutFriendsEndsTheTaskSayingSo)
+{
+    for (const int length : {0, 19}) {
+        SCOPED_TRACE(length);
+        boxes.shown.clear();
+        friendListPayload = QString(length, 'x');
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
+        EXPECT_EQ(boxes.shown[1].prompt,
+                  "好友列表页面上没有找到好友列表，没有生成页面（" + kFriends + "）");
+        EXPECT_EQ(boxes.shown[1].buttons, MessageBoxes::Buttons::Ok);
+        expectIdle();
         EXPECT_FALSE(QFile::exists(pageFile()));
         EXPECT_FALSE(browser->navigations.contains(kNewEntry));
-        EXPECT_TRUE(form->flags().bBusy);
-        EXPECT_FALSE(form->TimerStart->isActive());
-        browser->completeLoad();
+        EXPECT_EQ(form->LbStatus->text(), boxes.shown[1].prompt);
     }
 }
 
@@ -608,6 +631,262 @@ TEST_F(TaskFlowTest, EveryOtherEndOfATaskLoadsImagesAgain)
             browser->completeLoad();
         EXPECT_FALSE(browser->skipImages);
     }
+}
+
+LoadFailure refused()
+{
+    return {LoadFailure::Kind::Network, -102, "net::ERR_CONNECTION_REFUSED"};
+}
+
+LoadFailure httpStatus(int status)
+{
+    return {LoadFailure::Kind::HttpStatus, status, "HTTP error"};
+}
+
+// A failed load of a page the task opened ends the task in the idle state with a message
+// naming the step, the reason and the address; the error page is neither classified nor read.
+TEST_F(TaskFlowTest, FailedLoadAtEachStepEndsTheTaskInIdle)
+{
+    const QString keptFile =
+        "\r\n生成的页面保存在 %1（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。";
+    const struct
+    {
+        const char* what;
+        QString failingUrl;
+        LoadFailure failure;
+        bool friendTable;
+        QString message; // %1: the page file
+        int loginTries;
+        bool pageFileKept;
+    } cases[] = {
+        {"site down", kLogin, refused(), false,
+         "无法打开登录页面：连接被拒绝（http://site.test/GLogin.do）", 0, false},
+        {"login page 502", kLogin, httpStatus(502), false,
+         "无法打开登录页面：服务器返回 HTTP 502（http://site.test/GLogin.do）", 0, false},
+        {"home after login",
+         kHome,
+         {LoadFailure::Kind::Network, -101, ""},
+         false,
+         "无法登录：连接被重置（http://site.test/home）",
+         1,
+         false},
+        {"friend list 500", kFriends, httpStatus(500), false,
+         "无法打开好友列表页面：服务器返回 HTTP 500（http://site.test/myfriendlistx.do）", 1,
+         false},
+        {"dropped friend list",
+         kFriends,
+         {LoadFailure::Kind::Network, -324, ""},
+         true,
+         "无法打开好友列表页面：服务器未作应答就关闭了连接（http://site.test/myfriendlistx.do）",
+         1,
+         false},
+        {"new entry 503, name art", kNewEntry, httpStatus(503), false,
+         "无法打开发表日志页面：服务器返回 HTTP 503（http://site.test/NewEntry.do）" + keptFile, 1,
+         true},
+        {"new entry 503, after the hand-over", kNewEntry, httpStatus(503), true,
+         "无法打开发表日志页面：服务器返回 HTTP 503（http://site.test/NewEntry.do）" + keptFile, 1,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pageFile());
+        boxes.shown.clear();
+        browser->navigations.clear();
+        form->Option1->setChecked(c.friendTable);
+        form->Option2->setChecked(!c.friendTable);
+        browser->failureFor = [&c](const QString& url) {
+            return url == c.failingUrl ? std::optional(c.failure) : std::nullopt;
+        };
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
+        QCoreApplication::processEvents();
+
+        const QString message = QString(c.message).arg(pageFile());
+        EXPECT_EQ(boxes.shown[1].prompt, message);
+        EXPECT_EQ(boxes.shown[1].buttons, MessageBoxes::Buttons::Ok);
+        expectIdle();
+        EXPECT_FALSE(form->TimerStart->isActive());
+        EXPECT_FALSE(form->TimerShow->isActive());
+        EXPECT_EQ(form->flags().nLoginTries, c.loginTries) << "a failed load is no wrong password";
+        EXPECT_EQ(QFile::exists(pageFile()), c.pageFileKept);
+        EXPECT_FALSE(browser->values.contains("editor"));
+        EXPECT_FALSE(doneShown());
+        EXPECT_EQ(form->LbStatus->text(), QString(message).replace("\r\n", " "));
+        EXPECT_FALSE(browser->navigations.contains(SiteEndpoints::authorHomePage()))
+            << "the error page stays in view";
+    }
+}
+
+// Once the task has ended, failing pages are the user's own browsing: nothing is said.
+TEST_F(TaskFlowTest, FailedLoadsAfterTheTaskAreLeftAlone)
+{
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    QCoreApplication::processEvents();
+    const qsizetype shownBefore = boxes.shown.size();
+    browser->failureFor = [](const QString&) { return std::optional(httpStatus(404)); };
+    browser->Navigate("http://site.test/myfriendlistx.do?page=2");
+    ASSERT_TRUE(waitUntil([this] { return browser->pendingLoads() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown.size(), shownBefore);
+    EXPECT_EQ(form->LbStatus->text(), "日志已填好，请检查后点击发布");
+}
+
+class PageTimeoutTest : public TaskFlowTest
+{
+protected:
+    PageTimeoutTest()
+    {
+        form->taskController().setPageTimeout(1);
+        browser->autoComplete = false;
+    }
+
+    QString question(const QString& action, const QString& url) const
+    {
+        return action + "已等待 1 秒，页面仍未打开（" + url +
+               "）。\r\n可以继续等待，或者终止任务。";
+    }
+};
+
+// The question comes after the bound; "继续等待" starts the bound again, "终止任务" stops the
+// task as the stop button does.
+TEST_F(PageTimeoutTest, AsksAfterTheBoundAndKeepsWaitingOrStops)
+{
+    boxes.choices = {0, 1};
+    QElapsedTimer clock;
+    clock.start();
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 3; }, 20000));
+    EXPECT_GE(clock.elapsed(), 1900) << "asked again only after a second bound";
+    for (int i : {1, 2}) {
+        EXPECT_EQ(boxes.shown[i].prompt, question("打开登录页面", kLogin));
+        EXPECT_EQ(boxes.shown[i].choices, (QStringList{"继续等待", "终止任务"}));
+        EXPECT_EQ(boxes.shown[i].title, "");
+    }
+    expectIdle();
+    EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
+    EXPECT_EQ(form->LbStatus->text(), "就绪");
+    // Stopped: no further question.
+    QTest::qWait(1500);
+    EXPECT_EQ(boxes.shown.size(), 3);
+}
+
+// Pages that arrive keep the task from asking; while asked, an arriving page makes the answer moot.
+TEST_F(PageTimeoutTest, APageArrivingWhileAskedKeepsTheTaskGoing)
+{
+    boxes.choices = {1};
+    boxes.whileOpen = [this](const FakeMessageBoxes::Shown& box) {
+        if (!box.choices.isEmpty())
+            browser->completeLoad(); // the login page arrives
+    };
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }, 20000));
+    EXPECT_TRUE(form->flags().bBusy);
+    EXPECT_EQ(form->CmdAddLogin->text(), "终止任务");
+    EXPECT_EQ(form->flags().nLoginTries, 1);
+}
+
+// A login page without its form: the submission leads nowhere, and the bound ends the wait.
+TEST_F(PageTimeoutTest, LoginPageWithoutAFormEndsAtTheBound)
+{
+    browser->autoComplete = true;
+    browser->pageFor = [](const QString& url) { return FakePage{url, {}, "<p>maintenance</p>"}; };
+    boxes.choices = {1};
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }, 20000));
+    EXPECT_EQ(boxes.shown[1].prompt, question("登录", kLogin));
+    expectIdle();
+}
+
+// The editor must hold the page before the page file goes and the closing message comes.
+TEST_F(TaskFlowTest, AddNewThatCannotFillTheEditorKeepsThePageFile)
+{
+    const QString kept = "\r\n生成的页面保存在 " + pageFile() +
+                         "（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。";
+    const struct
+    {
+        const char* what;
+        QStringList elements;
+        std::function<QString(const QString&, const QString&)> stored;
+        QString failure; // %1, %2: the lengths
+    } cases[] = {
+        {"no editor", {"Title"}, nullptr, "页面上没有编辑框（editor）"},
+        {"no title, no editor",
+         {},
+         nullptr,
+         "页面上没有标题栏（Title）；页面上没有编辑框（editor）"},
+        {"editor cut short",
+         {"Title", "editor"},
+         [](const QString& name, const QString& text) {
+             return name == "editor" ? text.left(100) : text;
+         },
+         "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 100 个字符）"},
+        {"editor changed",
+         {"Title", "editor"},
+         [](const QString& name, const QString& text) {
+             return name == "editor" ? QString(text).replace("td", "TD") : text;
+         },
+         "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %1 个字符）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        QFile::remove(pageFile());
+        QString entry;
+        onNewEntryLoad = [&] {
+            entry = QString::fromStdString(
+                readEntryText(QFile::encodeName(pageFile()).toStdString()).value_or(""));
+        };
+        browser->pageFor = [&](const QString& url) {
+            FakePage page = pageFor(url);
+            if (url == kNewEntry)
+                page.elements = c.elements;
+            return page;
+        };
+        browser->storedValue = c.stored;
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
+        QCoreApplication::processEvents();
+
+        const QString failure = QString(c.failure).arg(entry.size());
+        EXPECT_EQ(boxes.shown[1].prompt, "日志没有填好：" + failure + "。" + kept);
+        EXPECT_TRUE(QFile::exists(pageFile()));
+        EXPECT_FALSE(doneShown());
+        EXPECT_FALSE(form->TimerShow->isActive());
+        expectIdle();
+    }
+}
+
+// What the status bar says as the task walks the site.
+TEST_F(TaskFlowTest, StatusBarFollowsTheSteps)
+{
+    browser->autoComplete = false;
+    QString statusAtNewEntryRequest;
+    browser->onNavigate = [&](const QString& url) {
+        if (url == kNewEntry)
+            statusAtNewEntryRequest = form->LbStatus->text();
+    };
+    EXPECT_EQ(form->LbStatus->text(), "就绪");
+    form->CmdAddLogin->click();
+    EXPECT_EQ(form->LbStatus->text(), "正在打开登录页面…");
+    browser->completeLoad();
+    EXPECT_EQ(form->LbStatus->text(), "正在登录（第 1 次尝试）…");
+    browser->completeLoad();
+    EXPECT_EQ(form->LbStatus->text(), "正在打开好友列表页面… 0%");
+    emit browser->LoadProgress(45);
+    EXPECT_EQ(form->LbStatus->text(), "正在打开好友列表页面… 45%");
+    browser->completeLoad();
+    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    EXPECT_EQ(statusAtNewEntryRequest, "已读取 3 位好友，正在生成页面");
+    EXPECT_EQ(form->LbStatus->text(), "正在打开发表日志页面…");
+    emit browser->LoadProgress(80);
+    EXPECT_EQ(form->LbStatus->text(), "正在打开发表日志页面…");
+    browser->completeLoad();
+    EXPECT_EQ(form->LbStatus->text(), "日志已填好，请检查后点击发布");
+    form->CmdAddLogin->click();
+    EXPECT_EQ(form->LbStatus->text(), "正在打开登录页面…");
+    form->CmdAddLogin->click(); // stop
+    EXPECT_EQ(form->LbStatus->text(), "就绪");
 }
 
 } // namespace

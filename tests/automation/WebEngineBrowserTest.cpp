@@ -8,13 +8,17 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <arpa/inet.h>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -126,7 +130,7 @@ void serve(httplib::Server& server, const std::string& path, const std::string& 
 // The pages above, on loopback, for the lifetime of the test suite.
 class PageServer
 {
-  public:
+public:
     PageServer()
     {
         serve(m_server, "/login", kLoginPage);
@@ -137,6 +141,13 @@ class PageServer
         serve(m_server, "/frames", kFramesPage);
         for (size_t i = 0; i < std::size(kDocuments); ++i)
             serve(m_server, "/doc/" + std::to_string(i), kDocuments[i].html);
+        m_server.Get("/status/500", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("<html><body><p>server error</p></body></html>", "text/html");
+        });
+        serve(m_server, "/broken-parts",
+              "<html><body><img src=\"/missing.png\"><script src=\"/missing.js\"></script>"
+              "<iframe src=\"/status/500\"></iframe><p>parts</p></body></html>");
         m_server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(600));
             res.set_content("<html><body><p>slow</p></body></html>", "text/html");
@@ -168,7 +179,7 @@ class PageServer
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
     }
 
-  private:
+private:
     httplib::Server m_server;
     int m_port = -1;
     std::thread m_thread;
@@ -197,7 +208,7 @@ void pause(int ms)
 // dialog the browser should not have shown makes a test fail instead of blocking it.
 class DialogCloser
 {
-  public:
+public:
     DialogCloser()
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { closeOpenDialogs(); });
@@ -206,7 +217,7 @@ class DialogCloser
 
     int seen() const { return m_seen; }
 
-  private:
+private:
     void closeOpenDialogs()
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -224,7 +235,7 @@ class DialogCloser
 
 class WebEngineBrowserTest : public testing::Test
 {
-  protected:
+protected:
     static void SetUpTestSuite() { server = new PageServer; }
 
     static void TearDownTestSuite()
@@ -298,6 +309,20 @@ class WebEngineBrowserTest : public testing::Test
     WebEngineBrowser* browser = nullptr;
     QStringList completed;
 };
+
+// A loopback port that refuses connections: bound for a moment, then let go.
+int refusingPort()
+{
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(sock, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(sock);
+    return ntohs(address.sin_port);
+}
 
 PageServer* WebEngineBrowserTest::server = nullptr;
 
@@ -411,6 +436,59 @@ TEST_F(WebEngineBrowserTest, WritesAnyTextExactly)
         ASSERT_TRUE(browser->setValue(QStringLiteral("note"), text));
         EXPECT_EQ(reportFields().value(2), text);
     }
+}
+
+// Text that mixes Latin and Chinese in one paragraph of megabytes, as a friend table of
+// thousands of names is: it goes in whole, reads back with the same digest, and the page goes
+// on answering once it has laid the text out.
+TEST_F(WebEngineBrowserTest, WritesLongMixedTextWholeAndStaysResponsive)
+{
+    ASSERT_TRUE(load(QStringLiteral("/fields")));
+    QString text;
+    for (int i = 0; text.size() < 3 * WebEngineBrowser::ValuePieceLength; ++i)
+        text +=
+            QStringLiteral("<td><a href='http://x/profile.do?id=%1'><img alt='姓名: 张三%1'></a>"
+                           "</td>")
+                .arg(i);
+    text += QString::fromUtf16(u"\U0001F600\u2028\"\\end");
+    ASSERT_TRUE(browser->setValue(QStringLiteral("note"), text));
+    EXPECT_EQ(browser->valueDigest(QStringLiteral("note")), digestOf(text.toStdU16String()));
+    pause(3000);
+    EXPECT_TRUE(browser->Length().has_value()) << "the page answers after laying the text out";
+    ASSERT_TRUE(load(QStringLiteral("/fields")));
+    EXPECT_TRUE(browser->setValue(QStringLiteral("note"), QStringLiteral("short")));
+    EXPECT_EQ(browser->valueDigest(QStringLiteral("note")), digestOf(u"short"));
+    EXPECT_EQ(browser->valueDigest(QStringLiteral("nosuch")), std::nullopt);
+}
+
+// Only the top-level page's failure is reported, before its error page completes.
+TEST_F(WebEngineBrowserTest, ReportsAFailedPageButNotItsFailedParts)
+{
+    QList<QPair<QString, LoadFailure>> errors;
+    QObject::connect(browser, &Browser::NavigateError,
+                     [&](const QString& url, const LoadFailure& failure) {
+                         errors.push_back({url, failure});
+                         EXPECT_EQ(completed.size(), 0) << "reported before the completion";
+                     });
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(refusingPort());
+    browser->Navigate(refused);
+    ASSERT_TRUE(waitForCompletion());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].first, refused);
+    EXPECT_EQ(errors[0].second.kind, LoadFailure::Kind::Network);
+    EXPECT_EQ(loadFailureReason(errors[0].second), "连接被拒绝");
+
+    completed.clear();
+    ASSERT_TRUE(load(QStringLiteral("/status/500")));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[1].first, server->url(QStringLiteral("/status/500")));
+    EXPECT_EQ(errors[1].second.kind, LoadFailure::Kind::HttpStatus);
+    EXPECT_EQ(errors[1].second.code, 500);
+
+    completed.clear();
+    ASSERT_TRUE(load(QStringLiteral("/broken-parts")));
+    ASSERT_TRUE(load(QStringLiteral("/fields")));
+    EXPECT_EQ(errors.size(), 2);
 }
 
 TEST_F(WebEngineBrowserTest, FindsAnElementByNameBeforeOneById)

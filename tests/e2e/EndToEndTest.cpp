@@ -7,8 +7,11 @@
 #include "app/TaskController.h"
 #include "automation/WebEngineBrowser.h"
 #include "publish/BlogEntryFiller.h"
+#include "publish/EntryText.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,15 +35,32 @@ protected:
     {
         site = std::make_unique<SiteProcess>(arguments);
         ASSERT_TRUE(site->started());
+        openWindow(site->base());
+    }
+
+    // The window on the site at base. Connected after the window's own handlers: each page's
+    // status is the one its handling left, and the page file has just been written when the
+    // generation timer's slot here runs (AddNew has not deleted it yet).
+    void openWindow(const QString& base)
+    {
         ASSERT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
         form = std::make_unique<FormMain>(new WebEngineBrowser(nullptr), boxes,
-                                          SiteEndpoints::atBase(QUrl(site->base())), folder.path());
+                                          SiteEndpoints::atBase(QUrl(base)), folder.path());
         form->TxtUserName->setText("demo@nameart.test");
         form->TxtPassWord->setText("demo123");
         form->show();
         QObject::connect(form->WebMain, &Browser::DocumentComplete, form.get(),
-                         [this](const QString& url) { loads << url; });
+                         [this](const QString& url) {
+                             loads << url;
+                             statuses << form->LbStatus->text();
+                         });
+        QObject::connect(form->TimerStart, &QTimer::timeout, form.get(), [this] {
+            statuses << form->LbStatus->text();
+            generatedEntry = QString::fromStdString(
+                readEntryText(QFile::encodeName(form->pageFilePath()).toStdString()).value_or(""));
+        });
         ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy() && !loads.isEmpty(); }));
+        statuses.clear();
     }
 
     bool shown(const QString& prompt) const
@@ -95,6 +115,8 @@ protected:
     std::unique_ptr<SiteProcess> site;
     std::unique_ptr<FormMain> form;
     QStringList loads;
+    QStringList statuses;   // the status bar's text after each page and after generation
+    QString generatedEntry; // the page file's text as AddNew reads it
 };
 
 const QString kDone = QString::fromUtf8(TaskController::kDonePrompt);
@@ -121,6 +143,14 @@ TEST_F(EndToEndTest, NameArtWithThreeHundredFriends)
     expectIdle();
     EXPECT_EQ(form->flags().nLoginTries, 1);
     EXPECT_TRUE(form->flags().bGenerated);
+
+    EXPECT_EQ(editor, generatedEntry);
+    ASSERT_EQ(statuses.size(), 5) << statuses.join(" | ").toStdString();
+    EXPECT_EQ(statuses[0], "正在登录（第 1 次尝试）…");
+    EXPECT_TRUE(statuses[1].startsWith("正在打开好友列表页面… ")) << statuses[1].toStdString();
+    EXPECT_EQ(statuses[2], "正在打开好友列表页面… 100%");
+    EXPECT_EQ(statuses[3], "正在打开发表日志页面…");
+    EXPECT_EQ(statuses[4], "日志已填好，请检查后点击发布");
 
     EXPECT_EQ(publishAndCountLinkedAvatars(), avatars);
 }
@@ -174,6 +204,7 @@ TEST_F(EndToEndTest, FriendTableWithHostileNames)
     ASSERT_TRUE(waitForMessage(kDone));
 
     const QString editor = editorText();
+    EXPECT_EQ(editor, generatedEntry);
     EXPECT_TRUE(editor.startsWith("<html><head></head><body>"));
     const int avatars = int(editor.count("<img src='"));
     EXPECT_GE(avatars, 25);
@@ -241,5 +272,137 @@ TEST_F(EndToEndTest, SlowSiteStillCompletes)
     EXPECT_GT(editorText().count("<img src='"), 10);
     expectIdle();
 }
+
+// Large entries arrive whole: the editor holds exactly the page file's text.
+TEST_F(EndToEndTest, LargeEntriesArriveWhole)
+{
+    startSite({"--friends", "5000", "--seed", "11"});
+    const struct
+    {
+        const char* what;
+        bool friendTable;
+        QString name;
+        int minimumLength;
+    } cases[] = {
+        {"5000-friend table", true, "", 800000},
+        {"40-character name art", false, QString("鹭岚").repeated(20), 900000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        generatedEntry.clear();
+        form->Option1->setChecked(c.friendTable);
+        form->Option2->setChecked(!c.friendTable);
+        if (!c.name.isEmpty())
+            form->TextName->setText(c.name);
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitForMessage(kDone, 170000)) << boxes.shown.last().prompt.toStdString();
+        EXPECT_GT(generatedEntry.size(), c.minimumLength);
+        const QString editor = editorText();
+        EXPECT_EQ(editor.size(), generatedEntry.size());
+        EXPECT_TRUE(editor == generatedEntry);
+        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        // The page still answers: the entry can be published.
+        EXPECT_EQ(evaluate("document.getElementsByName('publish').length"), "1");
+        expectIdle();
+    }
+}
+
+// Each fault of a real network ends the task in the idle state with its message, in time.
+struct FaultCase
+{
+    const char* name;
+    QStringList siteArguments; // empty: nothing listens at the site's address
+    QString message;           // %1: the site's base address; %2: the page file
+    bool pageFileKept = false;
+    bool friendTable = false;
+};
+
+const QString kKept =
+    "\r\n生成的页面保存在 %2（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。";
+
+const FaultCase kFaults[] = {
+    {"SiteDown", {}, "无法打开登录页面：连接被拒绝（%1/GLogin.do）"},
+    {"LoginPage502",
+     {"--fail", "/GLogin.do=502"},
+     "无法打开登录页面：服务器返回 HTTP 502（%1/GLogin.do）"},
+    {"FriendList500",
+     {"--fail", "/myfriendlistx.do=500"},
+     "无法打开好友列表页面：服务器返回 HTTP 500（%1/myfriendlistx.do）"},
+    {"FriendListDropped",
+     {"--drop", "/myfriendlistx.do"},
+     "无法打开好友列表页面：服务器未作应答就关闭了连接（%1/myfriendlistx.do）"},
+    {"FriendListWithoutPayload",
+     {"--no-payload"},
+     "好友列表页面上没有找到好友列表，没有生成页面（%1/myfriendlistx.do）"},
+    {"NewEntry503",
+     {"--fail", "/NewEntry.do=503"},
+     "无法打开发表日志页面：服务器返回 HTTP 503（%1/NewEntry.do）" + kKept,
+     true},
+    {"NewEntry503AfterTheHandOver",
+     {"--fail", "/NewEntry.do=503"},
+     "无法打开发表日志页面：服务器返回 HTTP 503（%1/NewEntry.do）" + kKept,
+     true,
+     true},
+    {"FriendListStalls",
+     {"--stall", "/myfriendlistx.do"},
+     "打开好友列表页面已等待 3 秒，页面仍未打开（%1/myfriendlistx.do）。\r\n"
+     "可以继续等待，或者终止任务。"},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FaultTest : public EndToEndTest, public testing::WithParamInterface<FaultCase>
+{
+};
+
+// The address of a site that has stopped: nothing listens there any more.
+QString deadBase()
+{
+    const SiteProcess gone({});
+    return gone.base();
+}
+
+TEST_P(FaultTest, EndsInIdleWithItsMessage)
+{
+    const FaultCase& c = GetParam();
+    QString base;
+    if (c.siteArguments.isEmpty()) {
+        base = deadBase();
+        openWindow(base);
+    } else {
+        startSite(QStringList{"--friends", "30"} + c.siteArguments);
+        base = site->base();
+    }
+    form->taskController().setPageTimeout(3);
+    boxes.choices = {1}; // the timeout question: "终止任务"
+    form->Option1->setChecked(c.friendTable);
+    QElapsedTimer clock;
+    clock.start();
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }, 60000));
+    EXPECT_LT(clock.elapsed(), 30000);
+    QCoreApplication::processEvents();
+
+    const QString message = QString(c.message).arg(base, form->pageFilePath());
+    EXPECT_EQ(boxes.shown[1].prompt, message);
+    expectIdle();
+    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_FALSE(shown(kDone));
+    EXPECT_EQ(QFile::exists(form->pageFilePath()), c.pageFileKept);
+    if (c.pageFileKept) {
+        EXPECT_GT(QFile(form->pageFilePath()).size(), 1000) << "the whole page, not a part";
+    }
+    if (boxes.shown[1].choices.isEmpty())
+        EXPECT_EQ(form->LbStatus->text(), QString(message).replace("\r\n", " "));
+    else
+        EXPECT_EQ(form->LbStatus->text(), "就绪") << "stopped as by the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FaultTest, testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,6 +26,8 @@ FakePage FakeBrowser::pageAt(const QString& url) const
 
 void FakeBrowser::Navigate(const QString& url)
 {
+    if (onNavigate)
+        onNavigate(url);
     navigations << url;
     skipImagesAtNavigation << skipImages;
     m_pending << url;
@@ -38,8 +40,11 @@ void FakeBrowser::completeLoad()
     if (m_pending.isEmpty())
         return;
     const QString url = m_pending.takeFirst();
-    m_page = pageAt(url);
+    const std::optional<LoadFailure> failure = failureFor ? failureFor(url) : std::nullopt;
+    m_page = failure ? FakePage{url, {}, QStringLiteral("<h2>error</h2>")} : pageAt(url);
     values.clear();
+    if (failure)
+        emit NavigateError(url, *failure);
     emit DocumentComplete(m_page.url);
 }
 
@@ -59,8 +64,15 @@ bool FakeBrowser::setValue(const QString& nameOrId, const QString& text)
 {
     if (!m_page.elements.contains(nameOrId))
         return false;
-    values[nameOrId] = text;
+    values[nameOrId] = storedValue ? storedValue(nameOrId, text) : text;
     return true;
+}
+
+std::optional<TextDigest> FakeBrowser::valueDigest(const QString& nameOrId)
+{
+    if (!m_page.elements.contains(nameOrId))
+        return std::nullopt;
+    return digestOf(values.value(nameOrId).toStdU16String());
 }
 
 bool FakeBrowser::Click(const QString& nameOrId)

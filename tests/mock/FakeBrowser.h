@@ -32,6 +32,14 @@ public:
     std::function<FakePage(const QString& url)> pageFor;
     // Address a click on the named element leads to, or empty for none.
     std::function<QString(const QString& nameOrId)> clickLeadsTo;
+    // Why the load of an address fails, or nothing for one that succeeds. A failed load raises
+    // NavigateError and then completes with an error page in its place.
+    std::function<std::optional<LoadFailure>(const QString& url)> failureFor;
+    // What an element holds once the text has been written into it (a page may cut or change
+    // it); by default the text itself.
+    std::function<QString(const QString& nameOrId, const QString& text)> storedValue;
+    // Called as each navigation is asked for, before it starts.
+    std::function<void(const QString& url)> onNavigate;
     // False: loads stay pending until completeLoad() is called.
     bool autoComplete = true;
 
@@ -57,6 +65,7 @@ public:
     void setSkipImages(bool skip) override { skipImages = skip; }
     QString LocationURL() const override { return m_page.url; }
     bool setValue(const QString& nameOrId, const QString& text) override;
+    std::optional<TextDigest> valueDigest(const QString& nameOrId) override;
     bool Click(const QString& nameOrId) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;

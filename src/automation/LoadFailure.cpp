@@ -1,0 +1,50 @@
+#include "automation/LoadFailure.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The engine's network error codes that a user meets on a real network.
+constexpr int kAborted = -3;
+constexpr std::array<std::pair<int, const char*>, 12> kNetworkReasons{{
+    {-7, "连接超时"},
+    {-21, "网络发生了变化"},
+    {-100, "连接被关闭"},
+    {-101, "连接被重置"},
+    {-102, "连接被拒绝"},
+    {-104, "无法建立连接"},
+    {-105, "无法解析域名"},
+    {-106, "网络已断开"},
+    {-109, "地址不可达"},
+    {-118, "连接超时"},
+    {-137, "无法解析域名"},
+    {-324, "服务器未作应答就关闭了连接"},
+}};
+
+} // namespace
+
+bool isAbortedLoad(const LoadFailure& failure)
+{
+    return failure.kind != LoadFailure::Kind::HttpStatus && failure.code == kAborted;
+}
+
+std::string loadFailureReason(const LoadFailure& failure)
+{
+    const std::string code = std::to_string(failure.code);
+    const std::string detail = failure.engineText.empty() ? code : failure.engineText;
+    switch (failure.kind) {
+    case LoadFailure::Kind::HttpStatus:
+        return "服务器返回 HTTP " + code;
+    case LoadFailure::Kind::Certificate:
+        return "网站的证书有误（" + detail + "）";
+    case LoadFailure::Kind::Network:
+        for (const auto& [known, reason] : kNetworkReasons)
+            if (known == failure.code)
+                return reason;
+        return "网络错误（" + detail + "）";
+    case LoadFailure::Kind::Other:
+        break;
+    }
+    return "加载失败（" + detail + "）";
+}
