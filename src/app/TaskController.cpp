@@ -110,8 +110,12 @@ void TaskController::failTask(const QString& message)
     m_form.showMessage(message);
 }
 
+// A page-load handler that was waiting when the task stopped still acts on its page; the
+// stopped task shows and waits for nothing more.
 void TaskController::enterStep(TaskStep step)
 {
+    if (!m_form.flags().bBusy)
+        return;
     m_step = step;
     switch (step) {
     case TaskStep::LoginPage:

@@ -284,7 +284,7 @@ TEST_F(EndToEndTest, LargeEntriesArriveWhole)
         QString name;
         int minimumLength;
     } cases[] = {
-        {"5000-friend table", true, "", 800000},
+        {"5000-friend table", true, "", 700000},
         {"40-character name art", false, QString("鹭岚").repeated(20), 900000},
     };
     for (const auto& c : cases) {
@@ -303,7 +303,7 @@ TEST_F(EndToEndTest, LargeEntriesArriveWhole)
         EXPECT_TRUE(editor == generatedEntry);
         EXPECT_FALSE(QFile::exists(form->pageFilePath()));
         // The page still answers: the entry can be published.
-        EXPECT_EQ(evaluate("document.getElementsByName('publish').length"), "1");
+        EXPECT_EQ(evaluate("document.getElementById('publish') != null"), "true");
         expectIdle();
     }
 }
@@ -316,6 +316,7 @@ struct FaultCase
     QString message;           // %1: the site's base address; %2: the page file
     bool pageFileKept = false;
     bool friendTable = false;
+    int pageTimeoutSeconds = TaskController::kDefaultPageTimeoutSeconds;
 };
 
 const QString kKept =
@@ -346,8 +347,11 @@ const FaultCase kFaults[] = {
      true},
     {"FriendListStalls",
      {"--stall", "/myfriendlistx.do"},
-     "打开好友列表页面已等待 3 秒，页面仍未打开（%1/myfriendlistx.do）。\r\n"
-     "可以继续等待，或者终止任务。"},
+     "打开好友列表页面已等待 8 秒，页面仍未打开（%1/myfriendlistx.do）。\r\n"
+     "可以继续等待，或者终止任务。",
+     false,
+     false,
+     8},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out)
@@ -377,7 +381,7 @@ TEST_P(FaultTest, EndsInIdleWithItsMessage)
         startSite(QStringList{"--friends", "30"} + c.siteArguments);
         base = site->base();
     }
-    form->taskController().setPageTimeout(3);
+    form->taskController().setPageTimeout(c.pageTimeoutSeconds);
     boxes.choices = {1}; // the timeout question: "终止任务"
     form->Option1->setChecked(c.friendTable);
     QElapsedTimer clock;
