@@ -202,7 +202,8 @@ std::optional<TextDigest> WebEngineBrowser::valueDigest(const QString& nameOrId)
                                 "  return v.length + ':' + h;"
                                 "})(%1)")
                      .arg(elementByNameOrId(nameOrId), QString::number(kDigestOffsetBasis),
-                          QString::number(kDigestPrime)));
+                          QString::number(kDigestPrime)),
+                 std::max(m_scriptTimeoutMs, ReadBackTimeoutMs));
     if (!answer || answer->typeId() != QMetaType::QString)
         return std::nullopt;
     const QStringList parts = answer->toString().split(u':');
@@ -266,6 +267,11 @@ QWidget* WebEngineBrowser::widget()
 
 std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script)
 {
+    return evaluate(script, m_scriptTimeoutMs);
+}
+
+std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script, int timeoutMs)
+{
     // The answer may come after this call has given up, or never; it then lands in a record
     // nobody reads any more and finds the event loop gone.
     auto answer = std::make_shared<std::optional<QVariant>>();
@@ -278,7 +284,7 @@ std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script)
                                   waiting->quit();
                           });
     if (!answer->has_value()) {
-        QTimer::singleShot(m_scriptTimeoutMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         loop.exec();
     }
     // A script that throws answers with an invalid value.

@@ -29,6 +29,9 @@ class WebEngineBrowser final : public Browser
 
 public:
     static constexpr int DefaultScriptTimeoutMs = 5000;
+    // Reading back a value of megabytes waits for the page to lay it out first: about ten
+    // seconds for twenty megabytes.
+    static constexpr int ReadBackTimeoutMs = 60000;
     static constexpr int PendingNavigationGuardMs = 5000;
     // A value longer than this goes to the page in pieces of this many UTF-16 units, each
     // piece one script with its own time limit.
@@ -66,6 +69,7 @@ public:
 private:
     // The script's value, or nothing when the page did not answer in time or the script threw.
     std::optional<QVariant> evaluate(const QString& script);
+    std::optional<QVariant> evaluate(const QString& script, int timeoutMs);
     bool evaluatesToTrue(const QString& script);
     void endPendingNavigation();
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
