@@ -44,8 +44,18 @@ void PageGenerators::fetchPayload()
         return;
     if (const std::optional<QString> html = browser.innerHtml(*length - 1))
         sPageData = html->toStdString();
-    if (payloadLongEnough(sPageData))
-        m_form.showStatus(TaskStatus::generating(int(extractRecords(sPageData).size())));
+}
+
+// The records are read once: the status bar says how many friends were found before the page
+// is written from them.
+GenerationResult PageGenerators::generate(PageMode mode) const
+{
+    const GenerationSettings settings = settingsFrom(m_form, mode);
+    if (!payloadLongEnough(sPageData))
+        return generatePage(sPageData, settings);
+    const std::vector<RecognisedRecord> records = extractRecords(sPageData);
+    m_form.showStatus(TaskStatus::generating(int(records.size())));
+    return generatePageFromRecords(records, settings);
 }
 
 std::optional<QString> PageGenerators::MakeName()
@@ -53,7 +63,7 @@ std::optional<QString> PageGenerators::MakeName()
     if (m_form.WebMain->Busy())
         return std::nullopt;
     fetchPayload();
-    return publishPage(generatePage(sPageData, settingsFrom(m_form, PageMode::NameArt)));
+    return publishPage(generate(PageMode::NameArt));
 }
 
 // The friend table hands the button back as soon as its page is on its way; the blog entry
@@ -61,8 +71,7 @@ std::optional<QString> PageGenerators::MakeName()
 std::optional<QString> PageGenerators::GetInfo()
 {
     fetchPayload();
-    const GenerationResult result =
-        generatePage(sPageData, settingsFrom(m_form, PageMode::FriendTable));
+    const GenerationResult result = generate(PageMode::FriendTable);
     std::optional<QString> failure = publishPage(result);
     if (result.status == GenerationResult::Status::Written && !failure)
         m_form.restoreStartButton();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generate/GenerationSettings.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ public:
 
 private:
     void fetchPayload();
+    // The page from the latest payload, in the given mode, with the boxes' current texts.
+    GenerationResult generate(PageMode mode) const;
     // Writes a generated page into the page file and opens the new-entry page.
     std::optional<QString> publishPage(const GenerationResult& result);
 

@@ -27,7 +27,8 @@ GenerationResult written(const PageText& page, std::size_t friends)
     return result;
 }
 
-GenerationResult nameArtPage(std::string_view sPageData, const GenerationSettings& settings)
+GenerationResult nameArtPage(const std::vector<RecognisedRecord>& records,
+                             const GenerationSettings& settings)
 {
     std::optional<GlyphSource> glyphs =
         GlyphSource::open(settings.fontPath, settings.fallbackFontPath);
@@ -36,17 +37,17 @@ GenerationResult nameArtPage(std::string_view sPageData, const GenerationSetting
                           "字库文件缺失、无法读取或为空 (font file missing, unreadable or "
                           "empty): " +
                               settings.fontPath);
-    const std::vector<FriendRecord> friends =
-        NameArtWriter::friendsToDraw(extractRecords(sPageData));
+    const std::vector<FriendRecord> friends = NameArtWriter::friendsToDraw(records);
     PageText page;
     NameArtWriter(page, settings, friends).write(*glyphs);
     return written(page, friends.size());
 }
 
-GenerationResult friendTablePage(std::string_view sPageData, const GenerationSettings& settings)
+GenerationResult friendTablePage(const std::vector<RecognisedRecord>& records,
+                                 const GenerationSettings& settings)
 {
     PageText page;
-    const std::size_t cells = writeFriendTable(page, extractRecords(sPageData), settings);
+    const std::size_t cells = writeFriendTable(page, records, settings);
     return written(page, cells);
 }
 
@@ -58,7 +59,13 @@ GenerationResult generatePage(std::string_view sPageData, const GenerationSettin
         return notWritten(GenerationResult::Status::PayloadTooShort,
                           "好友列表数据不足 20 个字符，未生成页面 (friend-list payload shorter "
                           "than 20 characters: nothing written)");
+    return generatePageFromRecords(extractRecords(sPageData), settings);
+}
+
+GenerationResult generatePageFromRecords(const std::vector<RecognisedRecord>& records,
+                                         const GenerationSettings& settings)
+{
     if (settings.mode == PageMode::NameArt)
-        return nameArtPage(sPageData, settings);
-    return friendTablePage(sPageData, settings);
+        return nameArtPage(records, settings);
+    return friendTablePage(records, settings);
 }

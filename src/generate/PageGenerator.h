@@ -1,9 +1,11 @@
 #pragma once
 
+#include "friends/FriendExtraction.h"
 #include "generate/GenerationSettings.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct GenerationResult
 {
@@ -22,3 +24,8 @@ struct GenerationResult
 
 // The page for the friend-list payload sPageData (UTF-8), in the mode of settings.
 GenerationResult generatePage(std::string_view sPageData, const GenerationSettings& settings);
+
+// The page for records already read from a payload long enough to hold a friend list, for a
+// caller that wants the records itself first (to say how many friends were found).
+GenerationResult generatePageFromRecords(const std::vector<RecognisedRecord>& records,
+                                         const GenerationSettings& settings);
