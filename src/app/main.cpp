@@ -103,7 +103,8 @@ int main(int argc, char* argv[])
         return kBadArguments;
     }
     if (arguments->help || arguments->version) {
-        const std::string text = arguments->help ? programHelp() : programVersionLine() + "\n";
+        const std::string text =
+            arguments->help ? programHelp() : programVersionLine() + "\n" + kLicenceNotice;
         std::fputs(text.c_str(), stdout);
         return 0;
     }
