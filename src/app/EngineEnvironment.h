@@ -13,6 +13,22 @@ inline constexpr const char* kRootSandboxNotice =
     "nameart: running as root: the browser engine's sandbox is off (run nameart as a normal user "
     "to keep it)";
 
-// Where the engine finds its locale files among Qt's translations; the engine otherwise makes
-// a folder "locales" beside its helper program, inside the installed system.
+// Where the engine finds its locale files among Qt's translations.
 std::string engineLocalesFolder(const std::string& translationsFolder);
+
+// The engine's helper program, as it starts, asks for a folder "locales" beside itself and
+// makes it when it may (as root, inside the installed system), whatever the engine is told;
+// it stays empty. Made for a run, it is removed at the run's end: when it was not there at
+// the start and is still empty. Another run's folder, or one holding files, stays.
+class EngineLocalesLeftover
+{
+public:
+    explicit EngineLocalesLeftover(const std::string& helperFolder);
+    ~EngineLocalesLeftover();
+    EngineLocalesLeftover(const EngineLocalesLeftover&) = delete;
+    EngineLocalesLeftover& operator=(const EngineLocalesLeftover&) = delete;
+
+private:
+    std::string m_folder;
+    bool m_existed;
+};

@@ -61,6 +61,16 @@ void prepareEngine()
     }
 }
 
+// The folder of the engine's helper program.
+std::string engineHelperFolder()
+{
+    const QString helper = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (!helper.isEmpty())
+        return QFile::encodeName(QFileInfo(helper).absolutePath()).toStdString();
+    return QFile::encodeName(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath))
+        .toStdString();
+}
+
 int runWindow(QApplication& app, const ProgramArguments& arguments)
 {
     QtMessageBoxes interactiveBoxes;
@@ -116,6 +126,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!arguments->renderPage)
         prepareEngine();
+    // Declared before the application, so it tidies up after the engine has gone.
+    std::optional<EngineLocalesLeftover> leftover;
+    if (!arguments->renderPage)
+        leftover.emplace(engineHelperFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nameart"));
     QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));

@@ -1,7 +1,11 @@
 // What nameart tells the browser engine before it starts: the sandbox as root, the locales.
 #include "app/EngineEnvironment.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -36,6 +40,35 @@ TEST(EngineEnvironmentTest, LocalesAreAmongQtsTranslations)
               "/usr/share/qt6/translations/qtwebengine_locales");
     EXPECT_EQ(engineLocalesFolder("/opt/qt/translations//"),
               "/opt/qt/translations/qtwebengine_locales");
+}
+
+TEST(EngineEnvironmentTest, OnlyAnEmptyLocalesFolderThisRunMadeIsRemoved)
+{
+    namespace fs = std::filesystem;
+    TemporaryFolder helper;
+    const fs::path locales = helper.path() / "locales";
+    {
+        const EngineLocalesLeftover run(helper.path().string());
+        fs::create_directory(locales); // as the engine's helper does
+    }
+    EXPECT_FALSE(fs::exists(locales)) << "made by this run, empty";
+
+    fs::create_directory(locales);
+    {
+        const EngineLocalesLeftover run(helper.path().string());
+    }
+    EXPECT_TRUE(fs::exists(locales)) << "there before the run";
+    fs::remove(locales);
+
+    {
+        const EngineLocalesLeftover run(helper.path().string());
+        fs::create_directory(locales);
+        helper.write("locales/en-US.pak", "pak");
+    }
+    EXPECT_TRUE(fs::exists(locales / "en-US.pak")) << "a folder with files stays";
+
+    // Never made at all: nothing to do, nothing fails.
+    const EngineLocalesLeftover none(helper.file("missing"));
 }
 
 } // namespace
