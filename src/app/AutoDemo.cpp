@@ -133,6 +133,9 @@ void AutoDemo::savePicture()
     if (!saver.hasPage())
         return fail(QStringLiteral("no page was generated"));
     PictureMaker& maker = saver.maker();
+    connect(&maker, &PictureMaker::undecodableTypes, this, [](const QString& text) {
+        printLine(stderr, QStringLiteral("nameart --auto: ") + text);
+    });
     connect(&maker, &PictureMaker::finished, this, [this](const PictureMaker::Result& result) {
         if (!result.saved)
             return fail(result.error);

@@ -88,11 +88,11 @@ QString fromLocal(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The page file goes beside the program; an installed program's folder takes no files, so
-// then it goes into the user's cache folder.
+// The page file goes beside the program in a build tree; an installed program puts it into
+// the user's cache folder.
 QString pageFolder(const QString& programFolder)
 {
-    if (folderTakesNewFiles(toLocal(programFolder)))
+    if (writesBesideProgram(toLocal(programFolder)))
         return programFolder;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(cache);

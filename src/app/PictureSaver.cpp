@@ -33,6 +33,10 @@ PictureSaver::PictureSaver(FormMain& form) : QObject(&form), m_form(form)
         return QFileDialog::getSaveFileName(&m_form, QStringLiteral("保存为图片"), suggested,
                                             QStringLiteral("PNG 图片 (*.png)"));
     };
+    connect(&m_maker, &PictureMaker::undecodableTypes, this, [this](const QString& text) {
+        m_form.StatusBar->showMessage(QStringLiteral("头像图片格式无法解码 (") + text +
+                                      QLatin1Char(')'));
+    });
     connect(&m_maker, &PictureMaker::progress, this, &PictureSaver::onProgress);
     connect(&m_maker, &PictureMaker::finished, this, &PictureSaver::onFinished);
 }

@@ -37,6 +37,9 @@ int renderPageFile(const QString& pagePath, const QString& pngPath, int timeLimi
         result = made;
         loop.quit();
     });
+    QObject::connect(&maker, &PictureMaker::undecodableTypes, [](const QString& text) {
+        printLine(stderr, QStringLiteral("nameart --render: ") + text);
+    });
     maker.start(page.toStdString(), pngPath);
     if (maker.isRunning())
         loop.exec();

@@ -1,6 +1,7 @@
 #include "app/AutoDemo.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineValues.h"
+#include "app/EngineEnvironment.h"
 #include "app/FormMain.h"
 #include "app/ProgramVersion.h"
 #include "app/QtMessageBoxes.h"
@@ -13,9 +14,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -26,17 +31,44 @@ QString fromUtf8(const std::optional<std::string>& text)
     return QString::fromStdString(text.value_or(std::string()));
 }
 
-// Beside the program's folder in a build tree; an installed program's folder takes no files,
-// so then among the user's pictures.
+// Beside the program's folder in a build tree; an installed program puts them among the
+// user's pictures.
 QString screenshotFolder(const ProgramArguments& arguments)
 {
     if (arguments.screenshotFolder)
         return fromUtf8(arguments.screenshotFolder);
     const QString programFolder = QApplication::applicationDirPath();
-    if (folderTakesNewFiles(QFile::encodeName(programFolder).toStdString()))
+    if (writesBesideProgram(QFile::encodeName(programFolder).toStdString()))
         return QDir(programFolder).absoluteFilePath(QStringLiteral("../screenshots"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
         .absoluteFilePath(QStringLiteral("nameart"));
+}
+
+// Before the engine starts: its locale files are Debian's, and as root its sandbox is off, said
+// in one line.
+void prepareEngine()
+{
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_LOCALES_PATH")) {
+        const QString locales = QString::fromStdString(
+            engineLocalesFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()));
+        if (QFileInfo(locales).isDir())
+            qputenv("QTWEBENGINE_LOCALES_PATH", QFile::encodeName(locales));
+    }
+    if (sandboxNeedsTurningOff(::geteuid() == 0, std::getenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                               std::getenv("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fprintf(stderr, "%s\n", kRootSandboxNotice);
+    }
+}
+
+// The folder of the engine's helper program.
+std::string engineHelperFolder()
+{
+    const QString helper = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (!helper.isEmpty())
+        return QFile::encodeName(QFileInfo(helper).absolutePath()).toStdString();
+    return QFile::encodeName(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath))
+        .toStdString();
 }
 
 int runWindow(QApplication& app, const ProgramArguments& arguments)
@@ -81,7 +113,8 @@ int main(int argc, char* argv[])
         return kBadArguments;
     }
     if (arguments->help || arguments->version) {
-        const std::string text = arguments->help ? programHelp() : programVersionLine() + "\n";
+        const std::string text =
+            arguments->help ? programHelp() : programVersionLine() + "\n" + kLicenceNotice;
         std::fputs(text.c_str(), stdout);
         return 0;
     }
@@ -91,6 +124,12 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!arguments->renderPage)
+        prepareEngine();
+    // Declared before the application, so it tidies up after the engine has gone.
+    std::optional<EngineLocalesLeftover> leftover;
+    if (!arguments->renderPage)
+        leftover.emplace(engineHelperFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nameart"));
     QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));

@@ -47,6 +47,18 @@ std::string placesSeen(const DataFile& file)
     return places;
 }
 
+bool isInstalledProgram(const std::string& programFolder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(fileBesideProgram(programFolder, kDataFolderFromProgram),
+                                         error);
+}
+
+bool writesBesideProgram(const std::string& programFolder)
+{
+    return !isInstalledProgram(programFolder) && folderTakesNewFiles(programFolder);
+}
+
 bool folderTakesNewFiles(const std::string& folder)
 {
     std::string probe = fileBesideProgram(folder, ".nameart-write-test-XXXXXX");

@@ -27,6 +27,16 @@ DataFile findDataFile(const std::string& programFolder, const std::string& fileN
 // "A, B": the places a data file was looked for, for a message saying it is missing.
 std::string placesSeen(const DataFile& file);
 
+// Whether the program in this folder is an installed one: its prefix holds the data folder
+// (share/nameart). A build tree has its fonts beside the program instead.
+bool isInstalledProgram(const std::string& programFolder);
+
+// Whether the program's own files (the page file, screenshots) go beside it: only outside an
+// installation, and only where the folder takes new files. An installed program never writes
+// into its installation, whoever runs it (root may write there, but the package manager
+// would not know the files).
+bool writesBesideProgram(const std::string& programFolder);
+
 // Whether a new file can really be created in the folder. Asked by creating one: permission
 // bits do not tell, for root passes them even on a read-only file system.
 bool folderTakesNewFiles(const std::string& folder);

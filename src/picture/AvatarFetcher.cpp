@@ -1,7 +1,10 @@
 #include "picture/AvatarFetcher.h"
 
+#include "picture/ImageTypes.h"
+
 #include <QBuffer>
 #include <QImageReader>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -22,6 +25,18 @@ QSize pictureSize(const QByteArray& bytes)
 }
 
 } // namespace
+
+std::set<std::string> AvatarFetcher::decodableImageTypes()
+{
+    std::set<std::string> types;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        types.insert(format.toLower().toStdString());
+    if (types.contains("jpeg"))
+        types.insert("jpg");
+    if (types.contains("tif"))
+        types.insert("tiff");
+    return types;
+}
 
 AvatarFetcher::AvatarFetcher(QObject* parent)
     : QObject(parent), m_network(new QNetworkAccessManager(this))
@@ -50,6 +65,8 @@ void AvatarFetcher::fetch(const std::vector<std::string>& addresses)
     m_avatars.assign(addresses.size(), Avatar{});
     m_done = 0;
     m_finished = false;
+    if (m_decodable.empty())
+        m_decodable = decodableImageTypes();
     m_deadline.start(m_timeLimitMs);
     for (std::size_t k = 0; k < addresses.size(); ++k)
         start(k, QString::fromStdString(addresses[k]));
@@ -61,6 +78,7 @@ void AvatarFetcher::start(std::size_t index, const QString& address)
 {
     const QUrl url(address);
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {
+        m_avatars[index].failure = AvatarFailure{AvatarProblem::NotHttp, {}, {}};
         ++m_done;
         return;
     }
@@ -77,15 +95,48 @@ void AvatarFetcher::onReply(QNetworkReply* reply, std::size_t index)
     reply->deleteLater();
     if (m_finished)
         return;
+    Avatar& avatar = m_avatars[index];
     if (reply->error() == QNetworkReply::NoError) {
-        Avatar& avatar = m_avatars[index];
         avatar.bytes = reply->readAll();
         avatar.size = pictureSize(avatar.bytes);
     }
+    if (!avatar.ok())
+        avatar.failure = failureOf(reply);
     ++m_done;
     emit progress(m_done, static_cast<int>(m_avatars.size()));
     if (m_done == static_cast<int>(m_avatars.size()))
         settle();
+}
+
+AvatarFailure AvatarFetcher::failureOf(QNetworkReply* reply) const
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    switch (reply->error()) {
+    case QNetworkReply::NoError: {
+        // The answer's own word on its type first; the address's ending when it says none.
+        std::string type = imageTypeOfContentType(
+            reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString());
+        if (type.empty())
+            type = imageTypeOfAddress(reply->url().toString().toStdString());
+        const bool known = m_decodable.contains(type);
+        return {AvatarProblem::Undecodable, type.empty() ? "unknown" : type,
+                known ? std::string() : packageForImageType(type)};
+    }
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return {AvatarProblem::TimedOut, {}, {}};
+    case QNetworkReply::ConnectionRefusedError:
+        return {AvatarProblem::Refused, {}, {}};
+    case QNetworkReply::HostNotFoundError:
+        return {AvatarProblem::HostNotFound, reply->url().host().toStdString(), {}};
+    default:
+        break;
+    }
+    if (status >= 400)
+        return {AvatarProblem::HttpStatus, std::to_string(status), {}};
+    const char* name =
+        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(reply->error()));
+    return {AvatarProblem::Network, name ? name : std::to_string(int(reply->error())), {}};
 }
 
 // Whatever has not answered by the time limit has failed.
@@ -107,5 +158,8 @@ void AvatarFetcher::settle()
         return;
     m_finished = true;
     m_deadline.stop();
+    for (Avatar& avatar : m_avatars)
+        if (!avatar.ok() && !avatar.failure)
+            avatar.failure = AvatarFailure{AvatarProblem::TimedOut, {}, {}};
     emit finished();
 }

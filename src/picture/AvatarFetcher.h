@@ -1,11 +1,15 @@
 #pragma once
 
+#include "picture/AvatarFailures.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkCookie>
 #include <QObject>
 #include <QSize>
 #include <QTimer>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +17,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // Fetches the avatars of a page all at once, with the cookies of the browser's session, as
-// the browser showing the page would. Each ends with its picture, or as failed: an address
-// that is not http(s), an error answer, a picture that cannot be read, or no answer before
-// the time limit. Nothing waits longer than that.
+// the browser showing the page would. Each ends with its picture, or as failed with the
+// reason: an address that is not http(s), an error answer, a picture that cannot be decoded,
+// or no answer before the time limit. Nothing waits longer than that.
 class AvatarFetcher : public QObject
 {
     Q_OBJECT
@@ -23,10 +27,14 @@ class AvatarFetcher : public QObject
 public:
     struct Avatar
     {
-        QByteArray bytes; // the picture as fetched
-        QSize size;       // its own size; invalid when it failed
+        QByteArray bytes;                     // the picture as fetched
+        QSize size;                           // its own size; invalid when it failed
+        std::optional<AvatarFailure> failure; // why it failed; set whenever it did
         bool ok() const { return size.isValid(); }
     };
+
+    // The image types Qt's plugins decode here, in lower case ("jpg", "svg").
+    static std::set<std::string> decodableImageTypes();
 
     static constexpr int kDefaultTimeLimitMs = 30'000;
 
@@ -47,6 +55,7 @@ signals:
 private:
     void start(std::size_t index, const QString& address);
     void onReply(QNetworkReply* reply, std::size_t index);
+    AvatarFailure failureOf(QNetworkReply* reply) const;
     void settle();
     void giveUp();
 
@@ -57,4 +66,5 @@ private:
     int m_timeLimitMs = kDefaultTimeLimitMs;
     QTimer m_deadline;
     bool m_finished = true;
+    std::set<std::string> m_decodable;
 };

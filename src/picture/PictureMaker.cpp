@@ -2,6 +2,7 @@
 
 #include "generate/GbkEncoder.h"
 #include "picture/AvatarFetcher.h"
+#include "picture/ImageTypes.h"
 #include "picture/PictureLayout.h"
 #include "picture/PicturePainter.h"
 
@@ -69,6 +70,11 @@ void PictureMaker::start(const std::string& page, const QString& pngPath,
     m_fetcher->setCookies(cookies);
     connect(m_fetcher, &AvatarFetcher::progress, this, &PictureMaker::progress);
     connect(m_fetcher, &AvatarFetcher::finished, this, &PictureMaker::paintAndSave);
+    const std::vector<MissingImageType> missing =
+        missingImageTypes(m_plan->addresses(), AvatarFetcher::decodableImageTypes());
+    if (!missing.empty())
+        emit undecodableTypes(QStringLiteral("cannot decode the avatars' image type here: %1")
+                                  .arg(QString::fromStdString(describeMissingImageTypes(missing))));
     m_fetcher->fetch(m_plan->addresses());
 }
 
@@ -78,11 +84,24 @@ void PictureMaker::paintAndSave()
     std::vector<std::optional<PictureSize>> sizes;
     Result result = failure({});
     result.avatars = static_cast<int>(avatars.size());
+    std::vector<AvatarFailure> failures;
     for (const AvatarFetcher::Avatar& avatar : avatars) {
         sizes.push_back(
             avatar.ok() ? std::optional<PictureSize>({avatar.size.width(), avatar.size.height()})
                         : std::nullopt);
         result.failedAvatars += avatar.ok() ? 0 : 1;
+        if (avatar.failure)
+            failures.push_back(*avatar.failure);
+    }
+    result.failures = groupAvatarFailures(failures);
+    // A picture of grey cells only would show nothing of the page.
+    if (result.avatars > 0 && result.failedAvatars == result.avatars) {
+        result.error = QStringLiteral("头像一个也未能载入：%1 (none of the %2 avatars could be "
+                                      "had: %3)")
+                           .arg(QString::fromStdString(describeAvatarFailuresZh(result.failures)))
+                           .arg(result.avatars)
+                           .arg(QString::fromStdString(describeAvatarFailures(result.failures)));
+        return finish(result);
     }
     const std::optional<PictureLayout> layout = m_plan->layOut(sizes);
     if (!layout) {
@@ -126,19 +145,23 @@ QString describePicture(const PictureMaker::Result& result)
                        .arg(result.size.height())
                        .arg(result.bytes);
     if (result.failedAvatars > 0)
-        text += QStringLiteral("；%1/%2 个头像未能载入，以灰色格子代替")
+        text += QStringLiteral("；%1/%2 个头像未能载入，以灰色格子代替：%3")
                     .arg(result.failedAvatars)
-                    .arg(result.avatars);
+                    .arg(result.avatars)
+                    .arg(QString::fromStdString(describeAvatarFailuresZh(result.failures)));
     return text;
 }
 
 QString pictureSummary(const PictureMaker::Result& result)
 {
     return QStringLiteral("%1 (%2x%3, %4 bytes); avatars: %5, failed: %6")
-        .arg(result.path)
-        .arg(result.size.width())
-        .arg(result.size.height())
-        .arg(result.bytes)
-        .arg(result.avatars)
-        .arg(result.failedAvatars);
+               .arg(result.path)
+               .arg(result.size.width())
+               .arg(result.size.height())
+               .arg(result.bytes)
+               .arg(result.avatars)
+               .arg(result.failedAvatars) +
+           (result.failures.empty() ? QString()
+                                    : QStringLiteral(" (%1)").arg(QString::fromStdString(
+                                          describeAvatarFailures(result.failures))));
 }

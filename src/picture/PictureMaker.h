@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/AvatarFailures.h"
+
 #include <QList>
 #include <QNetworkCookie>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AvatarFetcher;
 class PicturePlan;
@@ -28,7 +31,8 @@ public:
         qint64 bytes = 0;      // of the PNG file
         int avatars = 0;       // different avatar addresses on the page
         int failedAvatars = 0; // of those, the ones that could not be fetched or read
-        int greyCells = 0;     // cells drawn grey for them
+        std::vector<AvatarFailureGroup> failures; // why, grouped by reason
+        int greyCells = 0;                        // cells drawn grey for them
     };
 
     explicit PictureMaker(QObject* parent = nullptr);
@@ -44,6 +48,9 @@ public:
     bool isRunning() const { return m_running; }
 
 signals:
+    // At the start: image types the page's avatars need that cannot be decoded here, and the
+    // packages that decode them, in one line. Those avatars will fail.
+    void undecodableTypes(const QString& text);
     void progress(int avatarsDone, int avatars);
     void finished(const PictureMaker::Result& result);
 
@@ -62,5 +69,5 @@ private:
 // The outcome in one line, for the user.
 QString describePicture(const PictureMaker::Result& result);
 // A saved picture in one line for the command line: "PATH (WxH, N bytes); avatars: M,
-// failed: K".
+// failed: K", and the reasons when some failed: " (HTTP 404: 2, time-out: 1)".
 QString pictureSummary(const PictureMaker::Result& result);

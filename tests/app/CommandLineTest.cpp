@@ -125,7 +125,8 @@ TEST_F(ProgramWithoutDisplay, HelpAndVersionAnswerAndExitZero)
 
     const ProcessRun version = run({"--auto", "--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
-    EXPECT_EQ(version.out, std::string("nameart ") + kProgramVersion + "\n");
+    EXPECT_EQ(version.out, std::string("nameart ") + kProgramVersion + "\n" + kLicenceNotice);
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos);
 }
 
 TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)

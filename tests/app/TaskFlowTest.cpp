@@ -501,12 +501,15 @@ TEST_F(TaskFlowTest, SavePictureButtonSavesTheLastPageWhileTheWindowGoesOn)
     EXPECT_FALSE(form->CmdSavePicture->isEnabled()) << "one picture at a time";
     EXPECT_TRUE(form->TextName->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
-    EXPECT_TRUE(saved->saved) << saved->error.toStdString();
     EXPECT_EQ(saved->path, folder.filePath("picture.png"));
     EXPECT_EQ(saved->failedAvatars, 3) << "img.test answers no one";
-    EXPECT_FALSE(QImage(folder.filePath("picture.png")).isNull());
+    // Grey cells only would show nothing: the window says why instead of saving them.
+    EXPECT_FALSE(saved->saved);
+    EXPECT_FALSE(QFile::exists(folder.filePath("picture.png")));
     EXPECT_TRUE(form->CmdSavePicture->isEnabled());
-    EXPECT_TRUE(form->StatusBar->currentMessage().contains(folder.filePath("picture.png")));
+    const QString message = form->StatusBar->currentMessage();
+    EXPECT_TRUE(message.startsWith("头像一个也未能载入：") && message.contains("×3"))
+        << message.toStdString();
 }
 
 TEST_F(TaskFlowTest, WithoutTheFallbackFontItsCharactersAreBlankAndTheTaskEnds)

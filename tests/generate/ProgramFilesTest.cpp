@@ -61,4 +61,26 @@ TEST_F(ProgramFilesTest, OnlyAFolderThatTakesANewFileCountsAsWritable)
     EXPECT_FALSE(folderTakesNewFiles(prefix.file("a-file")));
 }
 
+TEST_F(ProgramFilesTest, AnInstalledProgramNeverWritesBesideItselfABuildTreeDoes)
+{
+    // The prefix's bin folder takes files (as /usr/bin does for root), yet nothing goes there.
+    ASSERT_TRUE(folderTakesNewFiles(bin));
+    EXPECT_TRUE(isInstalledProgram(bin));
+    EXPECT_TRUE(isInstalledProgram(bin + "/"));
+    EXPECT_FALSE(writesBesideProgram(bin));
+
+    // A build tree: the fonts beside the program, no share/nameart above it.
+    TemporaryFolder build;
+    std::filesystem::create_directories(build.file("bin"));
+    build.write("bin/HZK16", "font");
+    EXPECT_FALSE(isInstalledProgram(build.file("bin")));
+    EXPECT_TRUE(writesBesideProgram(build.file("bin")));
+
+    // share/nameart must be a folder; a file of that name makes no installation.
+    std::filesystem::create_directories(build.file("share"));
+    build.write("share/nameart", "");
+    EXPECT_FALSE(isInstalledProgram(build.file("bin")));
+    EXPECT_FALSE(writesBesideProgram(build.file("missing")));
+}
+
 } // namespace

@@ -45,6 +45,47 @@ protected:
 
     std::string installed(const std::string& path) const { return prefix.file(path); }
 
+    // The installed program's unattended task against sitesim on port, as a user whose home
+    // is home: every folder Qt asks for is inside it.
+    ProcessRun runTask(int port, const TemporaryFolder& home, const std::string& prefixWords,
+                       const std::vector<std::string>& more = {})
+    {
+        const std::string environment = "env HOME=" + shellQuoted(home.path().string()) +
+                                        " XDG_CACHE_HOME=" + shellQuoted(home.file("cache")) +
+                                        " XDG_CONFIG_HOME=" + shellQuoted(home.file("config")) +
+                                        " XDG_DATA_HOME=" + shellQuoted(home.file("data")) +
+                                        " XDG_RUNTIME_DIR=" + shellQuoted(home.path().string()) +
+                                        " QT_QPA_PLATFORM=offscreen ";
+        std::vector<std::string> command = {installed("bin/nameart"),
+                                            "--auto",
+                                            "--site",
+                                            "http://127.0.0.1:" + std::to_string(port),
+                                            "--email",
+                                            "demo@nameart.test",
+                                            "--password",
+                                            "demo123",
+                                            "--timeout",
+                                            "150"};
+        command.insert(command.end(), more.begin(), more.end());
+        return run(command, environment + prefixWords);
+    }
+
+    // Every path under the prefix, folders too.
+    std::set<std::string> prefixTree() const
+    {
+        std::set<std::string> paths;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix.path()))
+            paths.insert(fs::relative(entry.path(), prefix.path()).string());
+        return paths;
+    }
+
+    std::string unzipped(const std::string& path)
+    {
+        const ProcessRun unzip = run({"gzip", "-dc", path});
+        EXPECT_EQ(unzip.exitCode, 0) << unzip.err;
+        return unzip.out;
+    }
+
     TemporaryFolder prefix;
     TemporaryFolder output;
 };
@@ -64,8 +105,10 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "share/metainfo/cn.nameart.nameart.metainfo.xml",
         "share/icons/hicolor/scalable/apps/nameart.svg",
         "share/icons/hicolor/64x64/apps/nameart.png",
-        "share/man/man1/nameart.1",
-        "share/man/man1/nameart-gen.1",
+        "share/man/man1/nameart.1.gz",
+        "share/man/man1/nameart-gen.1.gz",
+        "share/doc/nameart/copyright",
+        "share/doc/nameart/changelog.gz",
     };
     EXPECT_EQ(files, expected);
 }
@@ -108,14 +151,36 @@ TEST_F(InstallTest, IconsAreTheWindowsIconInBothForms)
 
 TEST_F(InstallTest, ManualPagesDocumentEveryOption)
 {
-    const std::string page = TemporaryFolder::read(installed("share/man/man1/nameart.1"));
+    const std::string page = unzipped(installed("share/man/man1/nameart.1.gz"));
     EXPECT_TRUE(page.find(".TH NAMEART \"1\"") != std::string::npos) << page.substr(0, 200);
     for (const char* option : {"site", "email", "password", "mode", "name", "auto", "timeout",
                                "screenshots", "help", "version"})
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
-    EXPECT_NE(
-        TemporaryFolder::read(installed("share/man/man1/nameart-gen.1")).find("\\-\\-per\\-row"),
-        std::string::npos);
+    EXPECT_NE(unzipped(installed("share/man/man1/nameart-gen.1.gz")).find("\\-\\-per\\-row"),
+              std::string::npos);
+    EXPECT_NE(page.find("GPL\\-3.0\\-or\\-later"), std::string::npos) << "from --version";
+}
+
+// Debian's own rules for what it keeps under /usr/share/doc: a machine-readable copyright
+// that covers the fonts made from GNU Unifont, a changelog compressed without name or time.
+TEST_F(InstallTest, LicenceAndChangesAreWhereDebianKeepsThem)
+{
+    const std::string copyright = TemporaryFolder::read(installed("share/doc/nameart/copyright"));
+    EXPECT_TRUE(copyright.starts_with(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    for (const char* part : {"License: GPL-3+\n", "License: GPL-2+\n", "UNIFONT16", "HZK16",
+                             "Paul Hardy", "/usr/share/common-licenses/GPL-3"})
+        EXPECT_NE(copyright.find(part), std::string::npos) << part;
+
+    for (const char* file : {"share/doc/nameart/changelog.gz", "share/man/man1/nameart.1.gz"}) {
+        const std::string bytes = TemporaryFolder::read(installed(file));
+        ASSERT_GT(bytes.size(), 10u) << file;
+        // gzip's header: no time stamp (bytes 4-7), best compression (byte 8 is 2).
+        EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << file;
+        EXPECT_EQ(bytes[8], 2) << file;
+    }
+    EXPECT_TRUE(unzipped(installed("share/doc/nameart/changelog.gz"))
+                    .starts_with(std::string("nameart (") + kProgramVersion + ") "));
 }
 
 TEST_F(InstallTest, InstalledProgramsAnswerWithoutADisplay)
@@ -124,7 +189,8 @@ TEST_F(InstallTest, InstalledProgramsAnswerWithoutADisplay)
         const ProcessRun version =
             run({installed(std::string("bin/") + program), "--version"}, "env -i");
         EXPECT_EQ(version.exitCode, 0) << version.err;
-        EXPECT_EQ(version.out, std::string(program) + " " + kProgramVersion + "\n");
+        EXPECT_EQ(version.out,
+                  std::string(program) + " " + kProgramVersion + "\n" + kLicenceNotice);
     }
 }
 
@@ -183,16 +249,7 @@ TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
     const int port = site.waitForPort();
     ASSERT_GT(port, 0);
     const std::string cache = home.file("cache");
-    const std::string environment =
-        "env HOME=" + shellQuoted(home.path().string()) + " XDG_CACHE_HOME=" + shellQuoted(cache) +
-        " XDG_CONFIG_HOME=" + shellQuoted(home.file("config")) +
-        " XDG_DATA_HOME=" + shellQuoted(home.file("data")) +
-        " XDG_RUNTIME_DIR=" + shellQuoted(home.path().string()) + " QT_QPA_PLATFORM=offscreen ";
-
-    const ProcessRun task = run({installed("bin/nameart"), "--auto", "--site",
-                                 "http://127.0.0.1:" + std::to_string(port), "--email",
-                                 "demo@nameart.test", "--password", "demo123", "--timeout", "150"},
-                                environment + readOnly.words());
+    const ProcessRun task = runTask(port, home, readOnly.words());
     ASSERT_EQ(task.exitCode, 0) << task.out << task.err;
 
     // The page was written into the cache folder, read back from there and deleted.
@@ -216,6 +273,25 @@ TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
     // The screenshots went among the user's pictures; an unattended run keeps no settings.
     EXPECT_TRUE(fs::exists(home.file("Pictures/nameart/nameart-editor.png")));
     EXPECT_FALSE(fs::exists(home.file("config/nameart")));
+}
+
+// The prefix's folders take files here (they are this user's, as /usr/bin is root's), yet the
+// installed program writes nothing into them: page file, screenshots and picture go to the
+// user's folders.
+TEST_F(InstallTest, AnInstalledProgramWritesNothingIntoItsInstallationEvenWhereItMay)
+{
+    TemporaryFolder home;
+    SitesimProcess site({"--port", "0", "--friends", "40", "--seed", "5"});
+    const int port = site.waitForPort();
+    ASSERT_GT(port, 0);
+    const std::set<std::string> before = prefixTree();
+    const ProcessRun task = runTask(port, home, {}, {"--png", home.file("picture.png")});
+    ASSERT_EQ(task.exitCode, 0) << task.out << task.err;
+    EXPECT_EQ(prefixTree(), before);
+    EXPECT_TRUE(fs::exists(home.file("cache/nameart"))) << "the page file's folder";
+    EXPECT_TRUE(fs::exists(home.file("Pictures/nameart/nameart-published.png")));
+    EXPECT_TRUE(fs::exists(home.file("picture.png")));
+    EXPECT_NE(task.out.find("failed: 0"), std::string::npos) << task.out;
 }
 
 } // namespace

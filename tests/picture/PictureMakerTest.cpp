@@ -6,16 +6,19 @@
 #include "generate/PageGenerator.h"
 #include "picture/PicturePainter.h"
 
+#include "AvatarServer.h"
 #include "AvatarSvg.h"
 #include "PageLines.h"
 #include "SyntheticFont.h"
 #include "TemporaryFolder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
@@ -70,9 +73,15 @@ protected:
     }
 
     PictureMaker::Result make(const std::string& pageBytes,
-                              const QList<QNetworkCookie>& cookies = {})
+                              const QList<QNetworkCookie>& cookies = {}, int timeLimitMs = 0,
+                              QString* undecodable = nullptr)
     {
         PictureMaker maker;
+        if (timeLimitMs > 0)
+            maker.setTimeLimit(timeLimitMs);
+        if (undecodable)
+            QObject::connect(&maker, &PictureMaker::undecodableTypes,
+                             [&](const QString& text) { *undecodable = text; });
         std::optional<PictureMaker::Result> result;
         QObject::connect(&maker, &PictureMaker::finished,
                          [&](const PictureMaker::Result& made) { result = made; });
@@ -163,8 +172,9 @@ TEST_F(PictureMakerTest, AvatarsBehindTheLoginComeWithTheSessionsCookies)
         page({"/avatar/101.svg?plain&login", "/avatar/102.svg?plain&login",
               "/avatar/103.svg?plain&login"});
     const PictureMaker::Result outsider = make(pageBytes);
-    ASSERT_TRUE(outsider.saved) << outsider.error.toStdString();
+    EXPECT_FALSE(outsider.saved) << "no avatar could be had";
     EXPECT_EQ(outsider.failedAvatars, 3);
+    EXPECT_TRUE(outsider.error.contains("HTTP 403: 3")) << outsider.error.toStdString();
 
     const QNetworkCookie session = logIn(site_->base());
     ASSERT_FALSE(session.value().isEmpty());
@@ -189,11 +199,72 @@ TEST_F(PictureMakerTest, AddressesNoOneAnswersFailWithinTheTimeLimit)
     QElapsedTimer clock;
     clock.start();
     const PictureMaker::Result result = make(page.pageBytes);
-    ASSERT_TRUE(result.saved) << result.error.toStdString();
     EXPECT_EQ(result.avatars, 3);
     EXPECT_EQ(result.failedAvatars, 3);
-    EXPECT_EQ(result.greyCells, 2 * static_cast<int>(kDots.size()));
     EXPECT_LT(clock.elapsed(), 45000);
+    // A picture of grey cells only is not saved: the outcome says why none could be had.
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder_.file("page.png"))));
+    for (const char* reason : {"connection refused: 1", "host avatar.invalid not found: 1",
+                               "not an http address: 1", "连接被拒绝 ×1"})
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(reason))) << result.error.toStdString();
+    EXPECT_FALSE(result.error.contains('\n'));
+}
+
+TEST_F(PictureMakerTest, FailedAvatarsAreCountedByReason)
+{
+    const AvatarServer server;
+    // The friend table: every friend's avatar is on the page.
+    settings_.mode = PageMode::FriendTable;
+    const std::vector<PayloadFriend> friends = {
+        {"1", "A", server.address("good.png")},
+        {"2", "B", server.address("missing.png")},   // 404
+        {"3", "C", server.address("missing.png?2")}, // 404 again
+        {"4", "D", server.address("forbidden.png")},
+        {"5", "E", server.address("broken.png")},
+        {"6", "F", server.address("strange")},
+        {"7", "G", server.address("slow.png")},
+        {"8", "H", R"(http:\/\/127.0.0.1:1\/refused.png)"},
+    };
+    const GenerationResult page = generatePage(payloadOf(friends), settings_);
+    const PictureMaker::Result result = make(page.pageBytes, {}, 1000);
+    ASSERT_TRUE(result.saved) << result.error.toStdString();
+    EXPECT_EQ(result.avatars, 8);
+    EXPECT_EQ(result.failedAvatars, 7);
+    EXPECT_EQ(QString::fromStdString(describeAvatarFailures(result.failures)),
+              "HTTP 404: 2, HTTP 403: 1, format png cannot be decoded: 1, format "
+              "x-nameart-test cannot be decoded: 1, time-out: 1, connection refused: 1");
+    EXPECT_TRUE(pictureSummary(result).endsWith(
+        "avatars: 8, failed: 7 (HTTP 404: 2, HTTP 403: 1, format png cannot be decoded: 1, "
+        "format x-nameart-test cannot be decoded: 1, time-out: 1, connection refused: 1)"))
+        << pictureSummary(result).toStdString();
+    EXPECT_TRUE(describePicture(result).contains(
+        QString::fromUtf8("7/8 个头像未能载入，以灰色格子代替：HTTP 404 ×2，HTTP 403 ×1")))
+        << describePicture(result).toStdString();
+}
+
+// As on a system without Qt's SVG plugin: the site's SVG avatars are named at the start,
+// with the package that decodes them, and no grey picture is saved.
+TEST_F(PictureMakerTest, AvatarsOfATypeNoPluginDecodesAreNamedWithTheirPackage)
+{
+    startSite();
+    const std::string pageBytes =
+        page({"/avatar/101.svg?plain", "/avatar/102.svg?plain", "/avatar/103.svg?plain"});
+    // No plugin folder: PNG, built into Qt, is all that is left. Works in a process that has
+    // not yet decoded SVG, as each test's own under ctest.
+    QCoreApplication::setLibraryPaths({});
+    if (QImageReader::supportedImageFormats().contains("svg"))
+        GTEST_SKIP() << "the SVG plugin was loaded earlier in this process";
+    QString undecodable;
+    const PictureMaker::Result result = make(pageBytes, {}, 0, &undecodable);
+    EXPECT_EQ(undecodable.toStdString(),
+              "cannot decode the avatars' image type here: svg (install libqt6svg6) for 3 "
+              "avatars");
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.failedAvatars, 3);
+    EXPECT_TRUE(result.error.contains("none of the 3 avatars could be had: format svg cannot be "
+                                      "decoded (install libqt6svg6): 3"))
+        << result.error.toStdString();
 }
 
 TEST_F(PictureMakerTest, WhatCannotBeMadeSaysWhyInOneLine)
@@ -212,12 +283,14 @@ TEST_F(PictureMakerTest, WhatCannotBeMadeSaysWhyInOneLine)
     EXPECT_FALSE(result.error.isEmpty());
 
     settings_.name = "啊";
+    const AvatarServer server;
     PictureMaker maker;
     std::optional<PictureMaker::Result> unwritable;
     QObject::connect(&maker, &PictureMaker::finished,
                      [&](const PictureMaker::Result& made) { unwritable = made; });
-    maker.start(generatePage(payloadOf({{"1", "A", ""}}), settings_).pageBytes,
-                QString::fromStdString(folder_.file("no-such-folder/page.png")));
+    maker.start(
+        generatePage(payloadOf({{"1", "A", server.address("good.png")}}), settings_).pageBytes,
+        QString::fromStdString(folder_.file("no-such-folder/page.png")));
     ASSERT_TRUE(waitUntil([&] { return unwritable.has_value(); }, 30000));
     EXPECT_FALSE(unwritable->saved);
     EXPECT_TRUE(unwritable->error.contains("no-such-folder")) << unwritable->error.toStdString();

@@ -2,6 +2,7 @@
 #include "generate/PageGenerator.h"
 #include "picture/PicturePainter.h"
 
+#include "AvatarServer.h"
 #include "PageLines.h"
 #include "SyntheticFont.h"
 #include "TemporaryFolder.h"
@@ -40,8 +41,9 @@ ProcessRun runNameart(const QStringList& arguments)
 class RenderCommandTest : public testing::Test
 {
 protected:
-    // A page of name art with avatars nobody serves, as nameart-gen writes it.
-    QString writePage()
+    // A page of name art, as nameart-gen writes it: the friends given, then two whose avatars
+    // nobody serves. Its two lit dots show the first two friends' avatars.
+    QString writePage(const std::vector<PayloadFriend>& more = {})
     {
         SyntheticFont font(SyntheticFont::kAh + 1);
         Glyph glyph{};
@@ -51,10 +53,10 @@ protected:
         GenerationSettings settings;
         settings.fontPath = folder_.write("HZK16", font.bytes());
         settings.name = "啊";
-        const GenerationResult page =
-            generatePage(payloadOf({{"1", "A", R"(http:\/\/127.0.0.1:1\/1.jpg)"},
-                                    {"2", "B", R"(http:\/\/avatars.invalid\/2.jpg)"}}),
-                         settings);
+        std::vector<PayloadFriend> friends = {{"1", "A", R"(http:\/\/127.0.0.1:1\/1.jpg)"},
+                                              {"2", "B", R"(http:\/\/avatars.invalid\/2.jpg)"}};
+        friends.insert(friends.begin(), more.begin(), more.end());
+        const GenerationResult page = generatePage(payloadOf(friends), settings);
         return QString::fromStdString(folder_.write("temp.html", page.pageBytes));
     }
 
@@ -63,16 +65,32 @@ protected:
     TemporaryFolder folder_;
 };
 
-TEST_F(RenderCommandTest, PageWithoutNetworkGivesGreyCellsAndTheirCount)
+TEST_F(RenderCommandTest, FailedAvatarsGiveGreyCellsTheirCountAndWhy)
 {
-    const ProcessRun run = runNameart({"--render", writePage(), "--png", png(), "--timeout", "20"});
+    const AvatarServer server;
+    const ProcessRun run =
+        runNameart({"--render", writePage({{"3", "C", server.address("good.png")}}), "--png", png(),
+                    "--timeout", "20"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("avatars: 2, failed: 2")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("avatars: 2, failed: 1 (connection refused: 1)"))
+        << run.out.toStdString();
     const QImage image(png());
     ASSERT_EQ(image.size(), QSize(16 * 30, 16 * 30 + 4 * 20));
-    EXPECT_EQ(image.pixelColor(15, 15), kFailedAvatarColour);
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red)) << "the served avatar";
     EXPECT_EQ(image.pixelColor(15 * 30 + 15, 30 + 15), kFailedAvatarColour);
     EXPECT_EQ(image.pixelColor(45, 15), QColor(Qt::white));
+}
+
+TEST_F(RenderCommandTest, APageWhoseAvatarsNoneCanBeHadExitsOneWithTheReasons)
+{
+    const ProcessRun run = runNameart({"--render", writePage(), "--png", png(), "--timeout", "20"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("none of the 2 avatars could be had: connection refused: 1, "
+                                 "host avatars.invalid not found: 1"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(png())) << "no grey picture";
 }
 
 TEST_F(RenderCommandTest, WhatCannotBeRenderedExitsOneWithAOneLineReason)

@@ -221,7 +221,7 @@ TEST_F(NameArtGenTest, VersionIsTheProjectsVersion)
 {
     const ProcessRun result = run({"--version"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, std::string("nameart-gen ") + kProgramVersion + "\n");
+    EXPECT_EQ(result.out, std::string("nameart-gen ") + kProgramVersion + "\n" + kLicenceNotice);
     EXPECT_TRUE(result.err.empty());
 }
 

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         return kWritten;
     }
     if (line->version) {
-        std::cout << "nameart-gen " << kProgramVersion << "\n";
+        std::cout << "nameart-gen " << kProgramVersion << "\n" << kLicenceNotice;
         return kWritten;
     }
     return run(*line);
