@@ -310,7 +310,9 @@ TEST(WordPressSiteTest, StopsByItselfWhenTheTimeIsUpOrTheOwnerHasEnded)
         c.then();
         QElapsedTimer waited;
         waited.start();
-        while (portAnswers(alone.base()) && waited.elapsed() < 30000)
+        // The servers end first, then the folder goes.
+        while ((portAnswers(alone.base()) || QDir(alone.folder()).exists()) &&
+               waited.elapsed() < 30000)
             QThread::msleep(200);
         EXPECT_FALSE(portAnswers(alone.base())) << c.what;
         EXPECT_FALSE(QDir(alone.folder()).exists()) << c.what;
