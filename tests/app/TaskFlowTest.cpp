@@ -124,6 +124,20 @@ protected:
     std::unique_ptr<FormMain> form;
 };
 
+// The profile's template makes every friend's link.
+TEST_F(TaskFlowTest, LinksFollowTheProfilesTemplate)
+{
+    SiteProfile site = form->profile();
+    site.id = "custom";
+    site.profileLink.linkTemplate = "https://{host}/people/{id}?a&b";
+    form->setSiteChoices({site});
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    const QString editor = browser->values.value("editor");
+    EXPECT_TRUE(editor.contains("<a href='https://site.test/people/2?a&amp;b'target='_blank'>"));
+    EXPECT_FALSE(editor.contains("profile.do"));
+}
+
 TEST_F(TaskFlowTest, NameArtTaskFillsTheBlogEditorAndEndsOnce)
 {
     form->CmdAddLogin->click();
