@@ -2,7 +2,7 @@
 
 #include "app/OptionParser.h"
 #include "app/ProgramVersion.h"
-#include "generate/MainHost.h"
+#include "automation/SiteProfile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +33,7 @@ std::function<bool(const std::string&)> site(ProgramArguments& arguments)
 {
     return [&arguments](const std::string& value) {
         arguments.site = value;
-        return mainHostOfSite(value).has_value();
+        return parseBaseAddress(value).has_value();
     };
 }
 

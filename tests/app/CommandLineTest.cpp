@@ -83,6 +83,7 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
         {{"--page-timeout", "-1"}, "bad value for --page-timeout: -1"},
         {{"--site", "http://"}, "bad value for --site: http://"},
+        {{"--site", "ftp://site.test"}, "bad value for --site: ftp://site.test"},
         {{"--name"}, "--name needs a value"},
         {{"--auto=yes"}, "--auto takes no value"},
         {{"extra"}, "unexpected argument extra"},
