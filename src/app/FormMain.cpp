@@ -294,6 +294,11 @@ void FormMain::takeSite()
     m_profile = base == chosen.base ? chosen : withBase(chosen, base);
 }
 
+bool FormMain::siteAddressValid() const
+{
+    return parseBaseAddress(TxtSite->text().trimmed().toStdString()).has_value();
+}
+
 void FormMain::lockSite(bool locked)
 {
     if (locked)
