@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "automation/Browser.h"
+#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
@@ -25,12 +26,20 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     settings.height = form.TxtHeight->text().toStdString();
     settings.blankRows = form.TextLine->text().toStdString();
     settings.perRow = form.TextNtd->text().toStdString();
-    settings.mainHost = form.site().mainHost.toStdString();
+    settings.mainHost = form.profile().host();
     settings.everyFriend = form.ChkEveryFriend->isChecked();
     settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
     settings.fallbackFontPath =
         QFile::encodeName(form.fontFilePath(kFallbackFontFileName)).toStdString();
     return settings;
+}
+
+// Each friend links to the profile page the site's template makes of the id.
+void linkToProfiles(std::vector<RecognisedRecord>& records, const SiteProfile& site)
+{
+    for (RecognisedRecord& recognised : records)
+        if (recognised.complete && recognised.record.link.empty())
+            recognised.record.link = site.profileLinkOf(recognised.record.id);
 }
 
 } // namespace
@@ -53,7 +62,8 @@ GenerationResult PageGenerators::generate(PageMode mode) const
     const GenerationSettings settings = settingsFrom(m_form, mode);
     if (!payloadLongEnough(sPageData))
         return generatePage(sPageData, settings);
-    const std::vector<RecognisedRecord> records = extractRecords(sPageData);
+    std::vector<RecognisedRecord> records = extractRecords(sPageData);
+    linkToProfiles(records, m_form.profile());
     m_form.showStatus(TaskStatus::generating(int(records.size())));
     return generatePageFromRecords(records, settings);
 }
@@ -99,7 +109,7 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     m_form.pictureSaver().pageGenerated(result.pageBytes, m_form.Option1->isChecked()
                                                               ? QStringLiteral("好友列表")
                                                               : m_form.TextName->text());
-    m_form.WebMain->Navigate(m_form.site().newEntryPage());
+    m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().newEntryPage()));
     m_form.enterStep(TaskStep::NewEntry);
     return std::nullopt;
 }

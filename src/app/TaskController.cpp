@@ -51,6 +51,7 @@ void TaskController::stopTask()
 {
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStart));
     m_form.flags().bBusy = false;
+    m_form.lockSite(false);
     m_form.WebMain->setSkipImages(false);
     m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
     m_pageWait.stop();
@@ -69,6 +70,13 @@ void TaskController::startTask()
         m_form.showMessage(QString::fromUtf8(kEmptyAccount));
         return;
     }
+    // A task never goes to an address the user did not mean.
+    if (!m_form.siteAddressValid()) {
+        m_form.showMessage(QStringLiteral("站点地址无效：%1").arg(m_form.TxtSite->text()));
+        return;
+    }
+    // The task keeps the site the controls show now.
+    m_form.lockSite(true);
     TaskFlags& flags = m_form.flags();
     flags.nLoginTries = 0;
     flags.bBusy = true;
@@ -76,7 +84,7 @@ void TaskController::startTask()
     // The login page, the member's home and the friend list are only read and left: their
     // pictures would cost the user a wait (hundreds of avatars on a slow line) for nothing.
     m_form.WebMain->setSkipImages(true);
-    m_form.WebMain->Navigate(m_form.site().loginPage());
+    m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().loginPage()));
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStop));
     enterStep(TaskStep::LoginPage);
 }
@@ -146,11 +154,11 @@ QString TaskController::awaitedAddress() const
 {
     switch (m_step) {
     case TaskStep::LoginPage:
-        return m_form.site().loginPage();
+        return QString::fromStdString(m_form.profile().loginPage());
     case TaskStep::FriendList:
-        return m_form.site().friendListPage();
+        return QString::fromStdString(m_form.profile().friendListPage());
     case TaskStep::NewEntry:
-        return m_form.site().newEntryPage();
+        return QString::fromStdString(m_form.profile().newEntryPage());
     case TaskStep::LoggingIn:
         break;
     }

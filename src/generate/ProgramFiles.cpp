@@ -59,6 +59,13 @@ bool writesBesideProgram(const std::string& programFolder)
     return !isInstalledProgram(programFolder) && folderTakesNewFiles(programFolder);
 }
 
+std::string runningProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? "." : program.parent_path().string();
+}
+
 bool folderTakesNewFiles(const std::string& folder)
 {
     std::string probe = fileBesideProgram(folder, ".nameart-write-test-XXXXXX");

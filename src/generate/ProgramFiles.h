@@ -37,6 +37,10 @@ bool isInstalledProgram(const std::string& programFolder);
 // would not know the files).
 bool writesBesideProgram(const std::string& programFolder);
 
+// The folder of the running program ("." when it cannot be told), found without any toolkit so
+// that answers needing no window (nameart --list-profiles, nameart-gen) can use it.
+std::string runningProgramFolder();
+
 // Whether a new file can really be created in the folder. Asked by creating one: permission
 // bits do not tell, for root passes them even on a read-only file system.
 bool folderTakesNewFiles(const std::string& folder);
