@@ -101,11 +101,12 @@ QString pageFolder(const QString& programFolder)
 
 } // namespace
 
-FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints site,
+FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile profile,
                    QString programFolder, WindowSettings* settings, QWidget* parent)
-    : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes), m_site(std::move(site)),
-      m_programFolder(std::move(programFolder)), m_pageFolder(pageFolder(m_programFolder)),
-      m_settings(settings), m_taskController(std::make_unique<TaskController>(*this)),
+    : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes),
+      m_profile(std::move(profile)), m_programFolder(std::move(programFolder)),
+      m_pageFolder(pageFolder(m_programFolder)), m_settings(settings),
+      m_taskController(std::make_unique<TaskController>(*this)),
       m_pageGenerators(std::make_unique<PageGenerators>(*this)),
       m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
       m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this)),

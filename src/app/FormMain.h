@@ -40,7 +40,7 @@ public:
 
     // Takes ownership of the browser and shows its widget as WebMain. With settings, the
     // values kept from the last run are restored and kept again when the window closes.
-    FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteEndpoints site,
+    FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile profile,
              QString programFolder, WindowSettings* settings = nullptr, QWidget* parent = nullptr);
     ~FormMain() override;
 
@@ -50,7 +50,7 @@ public:
     // TaskWindow
     TaskFlags& flags() override { return m_flags; }
     Browser& webMain() override { return *WebMain; }
-    const SiteEndpoints& site() const override { return m_site; }
+    const SiteProfile& profile() const override { return m_profile; }
     QString userName() const override;
     QString passWord() const override;
     void restoreStartButton() override;
@@ -139,7 +139,7 @@ private:
     void Form_Load();
 
     MessageBoxes& m_messageBoxes;
-    SiteEndpoints m_site;
+    SiteProfile m_profile;
     QString m_programFolder;
     QString m_pageFolder;
     WindowSettings* m_settings;

@@ -25,7 +25,7 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     settings.height = form.TxtHeight->text().toStdString();
     settings.blankRows = form.TextLine->text().toStdString();
     settings.perRow = form.TextNtd->text().toStdString();
-    settings.mainHost = form.site().mainHost.toStdString();
+    settings.mainHost = form.profile().host();
     settings.everyFriend = form.ChkEveryFriend->isChecked();
     settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
     settings.fallbackFontPath =
@@ -99,7 +99,7 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     m_form.pictureSaver().pageGenerated(result.pageBytes, m_form.Option1->isChecked()
                                                               ? QStringLiteral("好友列表")
                                                               : m_form.TextName->text());
-    m_form.WebMain->Navigate(m_form.site().newEntryPage());
+    m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().newEntryPage()));
     m_form.enterStep(TaskStep::NewEntry);
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ void TaskController::startTask()
     // The login page, the member's home and the friend list are only read and left: their
     // pictures would cost the user a wait (hundreds of avatars on a slow line) for nothing.
     m_form.WebMain->setSkipImages(true);
-    m_form.WebMain->Navigate(m_form.site().loginPage());
+    m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().loginPage()));
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStop));
     enterStep(TaskStep::LoginPage);
 }
@@ -146,11 +146,11 @@ QString TaskController::awaitedAddress() const
 {
     switch (m_step) {
     case TaskStep::LoginPage:
-        return m_form.site().loginPage();
+        return QString::fromStdString(m_form.profile().loginPage());
     case TaskStep::FriendList:
-        return m_form.site().friendListPage();
+        return QString::fromStdString(m_form.profile().friendListPage());
     case TaskStep::NewEntry:
-        return m_form.site().newEntryPage();
+        return QString::fromStdString(m_form.profile().newEntryPage());
     case TaskStep::LoggingIn:
         break;
     }

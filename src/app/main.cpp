@@ -46,12 +46,12 @@ int runWindow(QApplication& app, const ProgramArguments& arguments)
     MessageBoxes& boxes = arguments.autoRun ? static_cast<MessageBoxes&>(autoBoxes)
                                             : static_cast<MessageBoxes&>(interactiveBoxes);
 
-    const SiteEndpoints site =
-        arguments.site ? SiteEndpoints::atBase(QUrl(fromUtf8(arguments.site))) : SiteEndpoints{};
+    const SiteProfile profile =
+        arguments.site ? withBase(builtInProfile(), *arguments.site) : builtInProfile();
     // An unattended run neither reads nor changes what the user keeps.
     const std::unique_ptr<WindowSettings> settings =
         arguments.autoRun ? nullptr : WindowSettings::forUser();
-    FormMain form(new WebEngineBrowser(nullptr), boxes, site, QApplication::applicationDirPath(),
+    FormMain form(new WebEngineBrowser(nullptr), boxes, profile, QApplication::applicationDirPath(),
                   settings.get());
     interactiveBoxes.setParentWidget(&form);
     form.taskController().setPageTimeout(arguments.pageTimeoutSeconds);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "automation/SiteProfile.h"
+
 #include <string>
+#include <vector>
 
 // Page tags of the site's pages, by the address of the page the browser shows.
 inline constexpr const char* kTagLogin = "LOGIN";
@@ -12,7 +15,13 @@ inline constexpr const char* kTagNewEntry = "NEWENTRY";
 // The tag of an address: the first substring in table order that occurs (case-insensitively)
 // at the address's second character or later. An address that begins with a substring does
 // not match it, even when it occurs again further on. No match: the lower-cased address.
+// The rules are the built-in site's.
 std::string ClassifyPage(const std::string& address);
+// The same test with a site's own rules, in their order.
+std::string ClassifyPage(const std::string& address, const std::vector<PageRule>& rules);
+
+// "LOGIN", "HOME", "FRIENDLIST", "TEMP" or "NEWENTRY".
+const char* tagText(PageTag tag);
 
 // ASCII lower-casing, as the address test uses it.
 std::string lowerAscii(std::string text);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "automation/SiteProfile.h"
+
 #include <QString>
 #include <QUrl>
 
-// Where the tool finds the social site and the author's pages.
-// The service hosts default to the real site; `--site http://HOST:PORT` points all three at one
-// base (the simulated site used by the demo and the tests).
+// The built-in site by its three service hosts, and the author's pages.
+// The hosts default to the real site; `atBase` points all three at one base (the simulated site
+// used by the demo and the tests). The task itself reads the site from its SiteProfile; this
+// form converts to the built-in profile at these hosts.
 struct SiteEndpoints
 {
     QString mainHost = QStringLiteral("www.renren.com");
@@ -15,22 +18,12 @@ struct SiteEndpoints
     // All three hosts at the authority (host and port) of base; an invalid base changes nothing.
     static SiteEndpoints atBase(const QUrl& base);
 
-    QString loginPage() const { return http(mainHost, QStringLiteral("/GLogin.do")); }
-    QString friendListPage() const
-    {
-        return http(friendListHost, QStringLiteral("/myfriendlistx.do"));
-    }
-    QString newEntryPage() const { return http(blogHost, QStringLiteral("/NewEntry.do")); }
+    // The built-in profile with its pages at these hosts.
+    operator SiteProfile() const; // NOLINT(google-explicit-constructor): callers pass either
 
     // The author's pages are bundled with the program. Their addresses hold none of the
     // substrings by which the page-load dispatcher tells the site's pages apart, so showing
     // them while a task runs does nothing.
     static QString authorHomePage() { return QStringLiteral("qrc:/nameart/pages/author.html"); }
     static QString authorUpdatePage() { return QStringLiteral("qrc:/nameart/pages/update.html"); }
-
-private:
-    static QString http(const QString& host, const QString& path)
-    {
-        return QStringLiteral("http://") + host + path;
-    }
 };

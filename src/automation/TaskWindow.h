@@ -6,7 +6,7 @@
 #include <QString>
 
 class Browser;
-struct SiteEndpoints;
+struct SiteProfile;
 
 // What the page-load dispatcher and the blog entry filler need of the window that runs the
 // task. FormMain implements it.
@@ -17,7 +17,8 @@ public:
 
     virtual TaskFlags& flags() = 0;
     virtual Browser& webMain() = 0;
-    virtual const SiteEndpoints& site() const = 0;
+    // The site of the task: the chosen profile at the user's base address.
+    virtual const SiteProfile& profile() const = 0;
 
     // The account texts as the boxes hold them right now.
     virtual QString userName() const = 0;

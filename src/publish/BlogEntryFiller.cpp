@@ -1,6 +1,7 @@
 #include "publish/BlogEntryFiller.h"
 
 #include "automation/Browser.h"
+#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 #include "automation/TaskWindow.h"
 #include "publish/EntryText.h"
@@ -42,12 +43,15 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     m_window.showStatus(TaskStatus::filling());
     Browser& browser = m_window.webMain();
     QStringList failed;
-    if (!browser.setValue(QStringLiteral("Title"), QString::fromUtf8(kEntryTitle)))
-        failed << QStringLiteral("页面上没有标题栏（Title）");
+    const EditorSettings& editor = m_window.profile().editor;
+    const QString titleField = QString::fromStdString(editor.titleField);
+    const QString bodyField = QString::fromStdString(editor.bodyField);
+    if (!browser.setValue(titleField, QString::fromUtf8(kEntryTitle)))
+        failed << QStringLiteral("页面上没有标题栏（%1）").arg(titleField);
     const QString text = QString::fromStdString(*entryText);
-    if (!browser.setValue(QStringLiteral("editor"), text))
-        failed << QStringLiteral("页面上没有编辑框（editor）");
-    else if (const std::optional<QString> mismatch = checkEditor(text))
+    if (!browser.setValue(bodyField, text))
+        failed << QStringLiteral("页面上没有编辑框（%1）").arg(bodyField);
+    else if (const std::optional<QString> mismatch = checkEditor(bodyField, text))
         failed << *mismatch;
     if (failed.isEmpty())
         return std::nullopt;
@@ -56,10 +60,10 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
 }
 
 // The editor keeps its text as a text area does: line breaks written as LF.
-std::optional<QString> BlogEntryFiller::checkEditor(const QString& text)
+std::optional<QString> BlogEntryFiller::checkEditor(const QString& field, const QString& text)
 {
     const TextDigest expected = digestOf(textAreaValue(text.toStdU16String()));
-    const std::optional<TextDigest> held = m_window.webMain().valueDigest(QStringLiteral("editor"));
+    const std::optional<TextDigest> held = m_window.webMain().valueDigest(field);
     if (!held)
         return QStringLiteral("无法读回编辑框的内容");
     if (*held == expected)

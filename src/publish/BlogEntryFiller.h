@@ -17,7 +17,7 @@ public:
 private:
     // What failed, in a message for the user, or nothing when the editor holds the whole page.
     std::optional<QString> fillEntryForm();
-    std::optional<QString> checkEditor(const QString& text);
+    std::optional<QString> checkEditor(const QString& field, const QString& text);
     void endTask();
 
     TaskWindow& m_window;
