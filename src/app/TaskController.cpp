@@ -127,6 +127,9 @@ void TaskController::enterStep(TaskStep step)
     case TaskStep::FriendList:
         m_form.showStatus(TaskStatus::openingFriendList(0));
         break;
+    case TaskStep::Members:
+        m_form.showStatus(TaskStatus::readingMembers(1, 0));
+        break;
     case TaskStep::NewEntry:
         m_form.showStatus(TaskStatus::openingNewEntry());
         break;
@@ -152,6 +155,7 @@ QString TaskController::awaitedAddress() const
     case TaskStep::NewEntry:
         return QString::fromStdString(m_form.profile().newEntryPage());
     case TaskStep::LoggingIn:
+    case TaskStep::Members:
         break;
     }
     return m_form.WebMain->LocationURL();

@@ -9,6 +9,7 @@ enum class TaskStep
     LoginPage,  // the login page was asked for
     LoggingIn,  // the login form was submitted
     FriendList, // the friend-list page was asked for
+    Members,    // the site's members are being read from the page shown
     NewEntry    // the blog's new-entry page was asked for
 };
 
@@ -27,6 +28,11 @@ inline QString openingLogin()
 inline QString loggingIn(int attempt)
 {
     return QStringLiteral("正在登录（第 %1 次尝试）…").arg(attempt);
+}
+
+inline QString loginRefused()
+{
+    return QStringLiteral("用户名或者密码错误！");
 }
 
 inline QString openingFriendList(int percent)
@@ -64,6 +70,8 @@ inline QString action(TaskStep step)
         return QStringLiteral("登录");
     case TaskStep::FriendList:
         return QStringLiteral("打开好友列表页面");
+    case TaskStep::Members:
+        return QStringLiteral("读取成员列表");
     case TaskStep::NewEntry:
         break;
     }

@@ -31,9 +31,10 @@ public:
     // What the editor's content is once it holds exactly one Custom HTML block of entry.
     static QString blockContent(const QString& entry);
 
-    explicit BlockEditor(Browser& browser) : m_browser(browser) {}
-
-    void setReadyBound(int ms) { m_readyBoundMs = ms; }
+    explicit BlockEditor(Browser& browser, int readyBoundMs = kDefaultReadyBoundMs)
+        : m_browser(browser), m_readyBoundMs(readyBoundMs)
+    {
+    }
 
     // What failed, each in a few words for the user; empty when the editor holds the title and
     // the whole entry.
@@ -43,5 +44,5 @@ private:
     bool waitUntilReady();
 
     Browser& m_browser;
-    int m_readyBoundMs = kDefaultReadyBoundMs;
+    int m_readyBoundMs;
 };

@@ -16,7 +16,7 @@ struct FakePage
     QStringList elements;
     QString lastElementHtml;
     int length = 1;
-    QMap<QString, QString> texts;
+    QMap<QString, QString> texts = {};
 };
 
 // A scripted browser. Navigate starts a load that completes from the event loop (like a real

@@ -40,7 +40,7 @@ TEST_F(BlockEditorTest, MakesThePostOneCustomHtmlBlockAndReadsItBackWhole)
 TEST_F(BlockEditorTest, AnEditorThatIsNeverReadyFailsAtTheBound)
 {
     site.readyAfterAsking = -1;
-    editor.setReadyBound(400);
+    BlockEditor editor{browser, 400};
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList{"区块编辑器在 0.4 秒内没有准备好"});
