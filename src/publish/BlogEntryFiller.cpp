@@ -43,11 +43,10 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
         return QStringLiteral("找不到生成的页面文件 %1，日志没有填写。").arg(path);
     m_window.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
-    const QStringList failed =
-        m_window.profile().editor.kind == EditorKind::BlockEditor
-            ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs)
-                  .fill(QString::fromUtf8(kEntryTitle), text)
-            : fillFormFields(text);
+    const QStringList failed = m_window.profile().editor.kind == EditorKind::BlockEditor
+                                   ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs)
+                                         .fill(QString::fromUtf8(kEntryTitle), text)
+                                   : fillFormFields(text);
     if (failed.isEmpty())
         return std::nullopt;
     return QStringLiteral("日志没有填好：%1。\r\n").arg(failed.join(QStringLiteral("；"))) +

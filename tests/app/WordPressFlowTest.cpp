@@ -8,6 +8,7 @@
 #include "app/TaskController.h"
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
+#include "friends/WordPressMembers.h"
 #include "publish/BlogEntryFiller.h"
 
 #include <QFile>
@@ -34,8 +35,8 @@ SiteProfile wordPressProfile()
     profile.id = "wordpress";
     profile.name = "WordPress";
     profile.base = kBase.toStdString();
-    profile.login = {"/wp-login.php", "log", "pwd", "wp-submit", LoginFailureKind::Element,
-                     "#login_error"};
+    profile.login = {"/wp-login.php",           "log",         "pwd", "wp-submit",
+                     LoginFailureKind::Element, "#login_error"};
     profile.friends.kind = FriendsKind::WordpressMembers;
     profile.friends.restRoute = "/wp/v2/users";
     profile.friends.perPage = 100;
@@ -134,8 +135,8 @@ TEST_F(WordPressFlowTest, TaskFillsTheBlockEditorWithEveryMember)
     }
     // The table has every member once, names decoded and escaped again for the page.
     for (const int k : {1, 100, 101, 250})
-        EXPECT_TRUE(site.content.contains(QString("<img src='http://wp.test/avatar/%1.png?s=96'")
-                                              .arg(k)))
+        EXPECT_TRUE(
+            site.content.contains(QString("<img src='http://wp.test/avatar/%1.png?s=96'").arg(k)))
             << k;
     EXPECT_TRUE(site.content.contains("Tom &amp; Jerry 4"));
     EXPECT_TRUE(site.content.contains("O&#39;Brien 5"));
