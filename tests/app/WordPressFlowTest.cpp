@@ -4,6 +4,7 @@
 #include "FakeMessageBoxes.h"
 #include "FakeWordPress.h"
 #include "WaitUntil.h"
+#include "WordPressProfile.h"
 #include "app/FormMain.h"
 #include "app/TaskController.h"
 #include "automation/SiteProfile.h"
@@ -29,27 +30,6 @@ const QString kPassword = "right";
 const QString kRefusal = "Error: The password you entered for the username admin is incorrect. "
                          "Lost your password?";
 
-SiteProfile wordPressProfile()
-{
-    SiteProfile profile;
-    profile.id = "wordpress";
-    profile.name = "WordPress";
-    profile.base = kBase.toStdString();
-    profile.login = {"/wp-login.php",           "log",         "pwd", "wp-submit",
-                     LoginFailureKind::Element, "#login_error"};
-    profile.friends.kind = FriendsKind::WordpressMembers;
-    profile.friends.restRoute = "/wp/v2/users";
-    profile.friends.perPage = 100;
-    profile.friends.noncePage = "/wp-admin/admin-ajax.php?action=rest-nonce";
-    profile.editor.kind = EditorKind::BlockEditor;
-    profile.editor.page = "/wp-admin/post-new.php";
-    profile.profileLink.kind = ProfileLinkKind::MemberLink;
-    profile.pages = {{"wp-login.php", PageTag::Login},
-                     {"post-new.php", PageTag::NewEntry},
-                     {"/wp-admin/", PageTag::Home}};
-    return profile;
-}
-
 class WordPressFlowTest : public testing::Test
 {
 protected:
@@ -65,7 +45,7 @@ protected:
             refused = browser->values.value("pwd") != kPassword;
             return refused ? kLogin : (askToConfirm ? kConfirm : kDashboard);
         };
-        form = std::make_unique<FormMain>(browser, boxes, wordPressProfile(), folder.path());
+        form = std::make_unique<FormMain>(browser, boxes, wordPressProfileAt(kBase.toStdString()), folder.path());
         form->blogEntryFiller().setEditorReadyBound(300);
         form->TxtUserName->setText("admin");
         form->TxtPassWord->setText(kPassword);

@@ -1,0 +1,154 @@
+// Whole tasks on a real WordPress (scripts/wordpress-site): the window, the embedded browser,
+// the members through the REST route and the block editor, offscreen. One site serves every
+// test of this program.
+#include "FakeMessageBoxes.h"
+#include "WaitUntil.h"
+#include "WordPressProfile.h"
+#include "WordPressSite.h"
+#include "app/FormMain.h"
+#include "app/TaskController.h"
+#include "automation/TaskStatus.h"
+#include "automation/WebEngineBrowser.h"
+#include "generate/HtmlEscape.h"
+#include "publish/BlockEditor.h"
+#include "publish/BlogEntryFiller.h"
+#include "publish/EntryText.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTaskTimeoutMs = 120000;
+const QString kUnsetAnswer = "<no answer>";
+
+class WordPressEndToEndTest : public testing::Test
+{
+protected:
+    static const WordPressSite& site() { return WordPressSiteEnvironment::site(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(site().started()) << site().output().toStdString();
+        ASSERT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
+        form = std::make_unique<FormMain>(new WebEngineBrowser(nullptr), boxes,
+                                          wordPressProfileAt(site().base().toStdString()),
+                                          folder.path());
+        form->show();
+        // Connected after the window's own handler: the page file has just been written.
+        QObject::connect(form->TimerStart, &QTimer::timeout, form.get(), [this] {
+            generatedEntry = QString::fromStdString(
+                readEntryText(QFile::encodeName(form->pageFilePath()).toStdString()).value_or(""));
+        });
+        ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }));
+    }
+
+    // Runs one task with the account; returns the message it ended with.
+    QString runTask(const WordPressSite::Account& account)
+    {
+        boxes.shown.clear();
+        form->TxtUserName->setText(account.user);
+        form->TxtPassWord->setText(account.password);
+        form->CmdAddLogin->click();
+        waitUntil([this] { return boxes.shown.size() >= 2; }, kTaskTimeoutMs);
+        return boxes.shown.size() >= 2 ? boxes.shown[1].prompt : QString();
+    }
+
+    QString evaluate(const QString& script)
+    {
+        auto* view = qobject_cast<QWebEngineView*>(form->WebMain->widget());
+        QString answer = kUnsetAnswer;
+        view->page()->runJavaScript(script,
+                                    [&](const QVariant& value) { answer = value.toString(); });
+        waitUntil([&] { return answer != kUnsetAnswer; }, 30000);
+        return answer;
+    }
+
+    void expectIdle()
+    {
+        EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
+        EXPECT_FALSE(form->flags().bBusy);
+    }
+
+    QTemporaryDir folder;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<FormMain> form;
+    QString generatedEntry;
+};
+
+// The administrator's task in both modes: the editor holds the title and exactly one Custom
+// HTML block whose content is the page file's text, read back whole from the editor itself.
+TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        form->Option1->setChecked(table);
+        generatedEntry.clear();
+        ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+        ASSERT_FALSE(generatedEntry.isEmpty());
+        EXPECT_TRUE(form->WebMain->LocationURL().contains("/wp-admin/post-new.php"));
+        EXPECT_EQ(evaluate(BlockEditor::contentScript()), BlockEditor::blockContent(generatedEntry));
+        EXPECT_EQ(evaluate(BlockEditor::titleScript()), QString::fromUtf8(kEntryTitle));
+        EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getBlocks().length"), "1");
+        EXPECT_EQ(evaluate("wp.data.select('core/edit-post').isFeatureActive('welcomeGuide')"),
+                  "false");
+        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        expectIdle();
+    }
+}
+
+// Every member of the site's three pages is a cell of the table, each name decoded once and
+// escaped once for the page.
+TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
+{
+    form->Option1->setChecked(true);
+    ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+    const int users = site().members() + 2; // with the administrator and the author
+    EXPECT_GT(users, 200);
+    EXPECT_EQ(generatedEntry.count("<img "), users);
+
+    QFile list(site().folder() + "/members.tsv");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    int found = 0, names = 0;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3 || fields[2].contains('<'))
+            continue; // WordPress strips what looks like a tag from a display name
+        ++names;
+        const QString alt =
+            QString::fromStdString(htmlEscape(fields[2].toStdString()));
+        found += generatedEntry.contains("'" + alt + "'") || generatedEntry.contains(": " + alt + "'");
+    }
+    EXPECT_GT(names, 200);
+    EXPECT_EQ(found, names);
+    EXPECT_FALSE(generatedEntry.contains("&amp;amp;"));
+    EXPECT_FALSE(generatedEntry.contains("&#039;"));
+}
+
+TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
+{
+    const QString message = runTask({site().admin().user, "not-the-password"});
+    EXPECT_EQ(message, evaluate("document.querySelector('#login_error').innerText").simplified());
+    EXPECT_TRUE(message.contains(site().admin().user)) << message.toStdString();
+    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_TRUE(form->WebMain->LocationURL().contains("wp-login.php"));
+    expectIdle();
+}
+
+TEST_F(WordPressEndToEndTest, AnAuthorIsToldItCannotListTheMembers)
+{
+    EXPECT_EQ(runTask(site().author()), TaskStatus::membersNotListable(site().author().user));
+    EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+    EXPECT_FALSE(form->WebMain->LocationURL().contains("post-new.php"));
+    expectIdle();
+}
+
+} // namespace
