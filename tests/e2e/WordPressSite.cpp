@@ -1,0 +1,90 @@
+#include "WordPressSite.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <memory>
+
+namespace {
+
+// The first start on a machine installs the site; a loaded machine may take a while.
+constexpr int kStartTimeoutMs = 300000;
+constexpr int kStopTimeoutMs = 60000;
+// The site's own bound, should this process be killed before it can stop the site.
+const QString kExitAfterSeconds = QStringLiteral("3600");
+
+QString runScript(const QStringList& arguments, int timeoutMs)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral(WORDPRESS_SITE_SCRIPT), arguments);
+    if (!script.waitForFinished(timeoutMs)) {
+        script.kill();
+        script.waitForFinished(1000);
+    }
+    return QString::fromUtf8(script.readAll());
+}
+
+WordPressSite::Account accountFrom(const QString& value)
+{
+    const QStringList parts = value.split(u' ', Qt::SkipEmptyParts);
+    return parts.size() == 2 ? WordPressSite::Account{parts[0], parts[1]}
+                             : WordPressSite::Account{};
+}
+
+std::unique_ptr<WordPressSite> sharedSite;
+
+} // namespace
+
+WordPressSite::WordPressSite(const QStringList& arguments)
+    : m_folder(m_temporary.filePath(QStringLiteral("site")))
+{
+    m_output = runScript(QStringList{"start", "--dir", m_folder, "--owner-pid",
+                                     QString::number(QCoreApplication::applicationPid()),
+                                     "--exit-after", kExitAfterSeconds} +
+                             arguments,
+                         kStartTimeoutMs);
+    readSiteLines(m_output);
+}
+
+WordPressSite::~WordPressSite()
+{
+    runScript({"stop", "--dir", m_folder}, kStopTimeoutMs);
+}
+
+// The script's lines: "listening on URL", "admin: USER PASSWORD", "author: USER PASSWORD",
+// "members: N"; its messages go to the same channel and are left alone.
+void WordPressSite::readSiteLines(const QString& output)
+{
+    QString base;
+    for (const QString& line : output.split(u'\n')) {
+        const qsizetype colon = line.indexOf(u':');
+        const QString value = line.mid(colon + 1).trimmed();
+        if (line.startsWith(QLatin1String("listening on ")))
+            base = line.mid(qsizetype(qstrlen("listening on "))).trimmed();
+        else if (line.startsWith(QLatin1String("admin: ")))
+            m_admin = accountFrom(value);
+        else if (line.startsWith(QLatin1String("author: ")))
+            m_author = accountFrom(value);
+        else if (line.startsWith(QLatin1String("members: ")))
+            m_members = value.toInt();
+    }
+    // Started means everything was there.
+    if (!m_admin.user.isEmpty() && !m_author.user.isEmpty() && m_members > 0)
+        m_base = base;
+}
+
+void WordPressSiteEnvironment::SetUp()
+{
+    sharedSite = std::make_unique<WordPressSite>();
+    ASSERT_TRUE(sharedSite->started()) << sharedSite->output().toStdString();
+}
+
+void WordPressSiteEnvironment::TearDown()
+{
+    sharedSite.reset();
+}
+
+const WordPressSite& WordPressSiteEnvironment::site()
+{
+    return *sharedSite;
+}

@@ -1,0 +1,288 @@
+// The private WordPress that the end-to-end tests and the demo use: it answers as a WordPress
+// does for the login, the members list through the REST route, and the avatars.
+#include "WordPressSite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Answer
+{
+    int status = 0;
+    QByteArray body;
+    QString location;
+    QMap<QByteArray, QByteArray> headers;
+};
+
+// One visitor of the site: its own cookies; redirects are answers of their own.
+class Visitor
+{
+public:
+    explicit Visitor(QString base) : m_base(std::move(base)) {}
+
+    Answer get(const QString& path, const QByteArray& nonce = {})
+    {
+        QNetworkRequest request(QUrl(m_base + path));
+        if (!nonce.isEmpty())
+            request.setRawHeader("X-WP-Nonce", nonce);
+        return finish(request, [&] { return m_network.get(request); });
+    }
+
+    Answer post(const QString& path, const QUrlQuery& form)
+    {
+        QNetworkRequest request(QUrl(m_base + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
+        return finish(request, [&] { return m_network.post(request, body); });
+    }
+
+    // The login form as a browser sends it, after loading the page (which sets the test cookie).
+    Answer logIn(const WordPressSite::Account& account, const QString& password)
+    {
+        get("/wp-login.php");
+        QUrlQuery form;
+        form.addQueryItem("log", account.user);
+        form.addQueryItem("pwd", password);
+        form.addQueryItem("wp-submit", "Log In");
+        form.addQueryItem("testcookie", "1");
+        return post("/wp-login.php", form);
+    }
+
+    QByteArray restNonce() { return get("/wp-admin/admin-ajax.php?action=rest-nonce").body; }
+
+    Answer usersPage(const QByteArray& nonce, int page)
+    {
+        return get(QString("/?rest_route=/wp/v2/users&per_page=100&page=%1").arg(page), nonce);
+    }
+
+private:
+    template <typename Send> Answer finish(QNetworkRequest& request, Send send)
+    {
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* reply = send();
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        Answer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.body = reply->readAll();
+        answer.location = QString::fromUtf8(reply->rawHeader("Location"));
+        for (const auto& [name, value] : reply->rawHeaderPairs())
+            answer.headers[name.toLower()] = value;
+        reply->deleteLater();
+        return answer;
+    }
+
+    QString m_base;
+    QNetworkAccessManager m_network;
+};
+
+// WordPress sends names with the markup characters as character references.
+QString decodeReferences(QString text)
+{
+    static const QList<std::pair<QString, QString>> references = {{"&lt;", "<"},    {"&gt;", ">"},
+                                                                  {"&quot;", "\""}, {"&#039;", "'"},
+                                                                  {"&#39;", "'"},   {"&amp;", "&"}};
+    for (const auto& [reference, character] : references)
+        text.replace(reference, character);
+    return text;
+}
+
+// members.tsv: id, login, display name as typed.
+QMap<int, QString> membersFile(const WordPressSite& site)
+{
+    QFile file(QDir(site.folder()).filePath("members.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QMap<int, QString> names;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 3)
+            names[fields[0].toInt()] = fields[2];
+    }
+    return names;
+}
+
+struct UserList
+{
+    QJsonArray users;
+    QList<QByteArray> totalPages;
+    QByteArray total;
+};
+
+// Every page of the members list, as the given account sees it.
+UserList allUsers(const WordPressSite::Account& account)
+{
+    Visitor visitor(WordPressSiteEnvironment::site().base());
+    EXPECT_EQ(visitor.logIn(account, account.password).status, 302);
+    const QByteArray nonce = visitor.restNonce();
+    UserList list;
+    for (int page = 1;; ++page) {
+        const Answer answer = visitor.usersPage(nonce, page);
+        EXPECT_EQ(answer.status, 200) << answer.body.left(300).toStdString();
+        list.total = answer.headers.value("x-wp-total");
+        list.totalPages << answer.headers.value("x-wp-totalpages");
+        for (const QJsonValue& user : QJsonDocument::fromJson(answer.body).array())
+            list.users.append(user);
+        if (answer.status != 200 || page >= list.totalPages.last().toInt() || page == 10)
+            return list;
+    }
+}
+
+const WordPressSite& site()
+{
+    return WordPressSiteEnvironment::site();
+}
+
+TEST(WordPressSiteTest, LoginFormHasTheFieldsAPersonFillsIn)
+{
+    const Answer answer = Visitor(site().base()).get("/wp-login.php");
+    EXPECT_EQ(answer.status, 200);
+    for (const char* field :
+         {R"(name="log" id="user_login")", R"(name="pwd" id="user_pass")", R"(id="wp-submit")"})
+        EXPECT_TRUE(answer.body.contains(field)) << field;
+}
+
+TEST(WordPressSiteTest, LoginLandsOnTheDashboardOrShowsWhyNot)
+{
+    struct Case
+    {
+        const char* what;
+        WordPressSite::Account account;
+        QString password;
+        int status;
+        QString location;
+    };
+    const QString dashboard = site().base() + "/wp-admin/";
+    const Case cases[] = {
+        {"administrator", site().admin(), site().admin().password, 302, dashboard},
+        {"author", site().author(), site().author().password, 302, dashboard},
+        {"wrong password", site().admin(), "not-the-password", 200, ""},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = Visitor(site().base()).logIn(c.account, c.password);
+        EXPECT_EQ(answer.status, c.status) << c.what;
+        EXPECT_EQ(answer.location, c.location) << c.what;
+        EXPECT_EQ(answer.body.contains(R"(id="login_error")"), c.status == 200) << c.what;
+    }
+}
+
+TEST(WordPressSiteTest, AdministratorListsEveryMemberOnThreePagesOfAHundred)
+{
+    const UserList list = allUsers(site().admin());
+    EXPECT_EQ(list.totalPages, (QList<QByteArray>{"3", "3", "3"}));
+    EXPECT_EQ(list.total, QByteArray::number(site().members() + 2));
+    ASSERT_EQ(list.users.size(), site().members() + 2);
+
+    // Every member's name, decoded, is the name it was given.
+    const QMap<int, QString> typed = membersFile(site());
+    EXPECT_EQ(typed.size(), site().members());
+    int found = 0;
+    for (const QJsonValue& user : list.users) {
+        const int id = user["id"].toInt();
+        if (!typed.contains(id))
+            continue;
+        ++found;
+        EXPECT_EQ(decodeReferences(user["name"].toString()), typed[id]) << id;
+    }
+    EXPECT_EQ(found, site().members());
+}
+
+TEST(WordPressSiteTest, MembersNamesMixScriptsMarkupCharactersAndDuplicates)
+{
+    const QList<QString> names = membersFile(site()).values();
+    const QList<std::pair<const char*, QRegularExpression>> kinds = {
+        {"Chinese", QRegularExpression(R"(^[\x{4e00}-\x{9fff}]+$)")},
+        {"Latin with accents", QRegularExpression(R"(^[A-Za-z ]*[À-ž][A-Za-zÀ-ž ]*$)")},
+        {"ampersand", QRegularExpression("&")},
+        {"less-than", QRegularExpression("<")},
+        {"apostrophe", QRegularExpression("'")},
+        {"double quote", QRegularExpression("\"")},
+    };
+    for (const auto& [kind, pattern] : kinds) {
+        const auto count = std::count_if(names.begin(), names.end(), [&](const QString& name) {
+            return pattern.match(name).hasMatch();
+        });
+        EXPECT_GE(count, 1) << kind;
+    }
+    EXPECT_LT(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "duplicates";
+}
+
+TEST(WordPressSiteTest, AuthorSeesOnlyMembersWithPosts)
+{
+    const UserList list = allUsers(site().author());
+    EXPECT_GT(list.users.size(), 0);
+    EXPECT_LT(list.users.size(), site().members() / 2);
+    EXPECT_EQ(list.totalPages, QList<QByteArray>{"1"});
+}
+
+TEST(WordPressSiteTest, AvatarsArePicturesTheSiteServes)
+{
+    const UserList list = allUsers(site().admin());
+    ASSERT_FALSE(list.users.isEmpty());
+    const QJsonObject avatars = list.users.last()["avatar_urls"].toObject();
+    EXPECT_EQ(avatars.keys(), (QStringList{"24", "48", "96"}));
+    const QString largest = avatars["96"].toString();
+    ASSERT_TRUE(largest.startsWith(site().base() + "/")) << largest.toStdString();
+
+    const Answer answer = Visitor(site().base()).get(largest.mid(site().base().size()));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.headers.value("content-type"), "image/png");
+    EXPECT_TRUE(answer.body.startsWith("\x89PNG\r\n\x1a\n"));
+}
+
+bool portAnswers(const QString& base)
+{
+    QTcpSocket socket;
+    const QUrl url(base);
+    socket.connectToHost(url.host(), quint16(url.port()));
+    return socket.waitForConnected(2000);
+}
+
+// A site of its own: the shared one must keep its ordinary login.
+TEST(WordPressSiteTest, ConfirmAdminEmailOptionPutsTheConfirmationAfterLoginAndStopEndsAll)
+{
+    QString base;
+    QString folder;
+    {
+        const WordPressSite confirming({"--confirm-admin-email"});
+        ASSERT_TRUE(confirming.started()) << confirming.output().toStdString();
+        base = confirming.base();
+        folder = confirming.folder();
+        const Answer admin = Visitor(base).logIn(confirming.admin(), confirming.admin().password);
+        EXPECT_EQ(admin.status, 302);
+        EXPECT_TRUE(admin.location.startsWith(base + "/wp-login.php?"));
+        EXPECT_TRUE(admin.location.contains("action=confirm_admin_email"));
+        // Only administrators are asked.
+        const Answer author =
+            Visitor(base).logIn(confirming.author(), confirming.author().password);
+        EXPECT_EQ(author.location, base + "/wp-admin/");
+    }
+    EXPECT_FALSE(portAnswers(base));
+    EXPECT_FALSE(QDir(folder).exists());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new WordPressSiteEnvironment);
+    return RUN_ALL_TESTS();
+}
