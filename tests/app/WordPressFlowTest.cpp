@@ -45,7 +45,8 @@ protected:
             refused = browser->values.value("pwd") != kPassword;
             return refused ? kLogin : (askToConfirm ? kConfirm : kDashboard);
         };
-        form = std::make_unique<FormMain>(browser, boxes, wordPressProfileAt(kBase.toStdString()), folder.path());
+        form = std::make_unique<FormMain>(browser, boxes, wordPressProfileAt(kBase.toStdString()),
+                                          folder.path());
         form->blogEntryFiller().setEditorReadyBound(300);
         form->TxtUserName->setText("admin");
         form->TxtPassWord->setText(kPassword);

@@ -9,6 +9,7 @@
 #include "app/TaskController.h"
 #include "automation/TaskStatus.h"
 #include "automation/WebEngineBrowser.h"
+#include "generate/GbkEncoder.h"
 #include "generate/HtmlEscape.h"
 #include "publish/BlockEditor.h"
 #include "publish/BlogEntryFiller.h"
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr int kTaskTimeoutMs = 120000;
+// One site for every test of the program.
+testing::Environment* const kSite = testing::AddGlobalTestEnvironment(new WordPressSiteEnvironment);
 const QString kUnsetAnswer = "<no answer>";
 
 class WordPressEndToEndTest : public testing::Test
@@ -95,7 +98,8 @@ TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
         ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
         ASSERT_FALSE(generatedEntry.isEmpty());
         EXPECT_TRUE(form->WebMain->LocationURL().contains("/wp-admin/post-new.php"));
-        EXPECT_EQ(evaluate(BlockEditor::contentScript()), BlockEditor::blockContent(generatedEntry));
+        EXPECT_EQ(evaluate(BlockEditor::contentScript()),
+                  BlockEditor::blockContent(generatedEntry));
         EXPECT_EQ(evaluate(BlockEditor::titleScript()), QString::fromUtf8(kEntryTitle));
         EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getBlocks().length"), "1");
         EXPECT_EQ(evaluate("wp.data.select('core/edit-post').isFeatureActive('welcomeGuide')"),
@@ -123,9 +127,11 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
         if (fields.size() < 3 || fields[2].contains('<'))
             continue; // WordPress strips what looks like a tag from a display name
         ++names;
+        // As the page file holds it: escaped, and what GBK lacks as character references.
+        GbkEncoder& gbk = GbkEncoder::forThisThread();
         const QString alt =
-            QString::fromStdString(htmlEscape(fields[2].toStdString()));
-        found += generatedEntry.contains("'" + alt + "'") || generatedEntry.contains(": " + alt + "'");
+            QString::fromStdString(gbk.decode(gbk.encode(htmlEscape(fields[2].toStdString()))));
+        found += generatedEntry.contains("alt='姓名: " + alt + "'");
     }
     EXPECT_GT(names, 200);
     EXPECT_EQ(found, names);
