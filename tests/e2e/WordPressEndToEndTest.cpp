@@ -6,6 +6,7 @@
 #include "WordPressProfile.h"
 #include "WordPressSite.h"
 #include "app/FormMain.h"
+#include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/TaskStatus.h"
 #include "automation/WebEngineBrowser.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -137,6 +139,20 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     EXPECT_EQ(found, names);
     EXPECT_FALSE(generatedEntry.contains("&amp;amp;"));
     EXPECT_FALSE(generatedEntry.contains("&#039;"));
+
+    // The picture of the page: every avatar fetched from the site in the task's session.
+    PictureSaver& saver = form->pictureSaver();
+    saver.askPath = [this](const QString&) { return folder.filePath("page.png"); };
+    std::optional<PictureMaker::Result> saved;
+    QObject::connect(&saver, &PictureSaver::saved,
+                     [&](const PictureMaker::Result& result) { saved = result; });
+    ASSERT_TRUE(form->CmdSavePicture->isEnabled());
+    form->CmdSavePicture->click();
+    ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
+    ASSERT_TRUE(saved->saved) << saved->error.toStdString();
+    EXPECT_EQ(saved->avatars, users);
+    EXPECT_EQ(saved->failedAvatars, 0);
+    EXPECT_EQ(saved->greyCells, 0);
 }
 
 TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
