@@ -19,3 +19,6 @@ file(RELATIVE_PATH NAMEART_DATA_FROM_PROGRAM
 configure_file(${CMAKE_CURRENT_LIST_DIR}/generate/InstallLayout.h.in
     ${CMAKE_CURRENT_BINARY_DIR}/generated/generate/InstallLayout.h @ONLY)
 
+# Site profiles are JSON.
+find_package(nlohmann_json REQUIRED)
+target_link_libraries(nameart_core PRIVATE nlohmann_json::nlohmann_json)

@@ -1,0 +1,68 @@
+#include "automation/SiteProfileCatalog.h"
+
+#include "automation/SiteProfileFile.h"
+#include "generate/InstallLayout.h"
+#include "generate/ProgramFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+// The folder's profile files, by name, so that the order never depends on the file system.
+std::vector<std::string> profileFilesIn(const std::string& folder)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string path = entry.path().string();
+        std::error_code typeError;
+        if (path.ends_with(kProfileExtension) && entry.is_regular_file(typeError))
+            files.push_back(path);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+const SiteProfile* SiteProfileCatalog::find(std::string_view id) const
+{
+    const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                    [id](const SiteProfile& profile) { return profile.id == id; });
+    return found == profiles.end() ? nullptr : &*found;
+}
+
+SiteProfileCatalog findSiteProfiles(const std::vector<std::string>& folders)
+{
+    SiteProfileCatalog catalog;
+    std::map<std::string, SiteProfile> byId{{kBuiltInProfileId, builtInProfile()}};
+    for (const std::string& folder : folders) {
+        for (const std::string& file : profileFilesIn(folder)) {
+            std::string error;
+            if (std::optional<SiteProfile> profile = readSiteProfile(file, error))
+                byId.insert_or_assign(profile->id, std::move(*profile));
+            else
+                catalog.leftOut.push_back({file, error});
+        }
+    }
+    catalog.profiles.push_back(byId.extract(kBuiltInProfileId).mapped());
+    for (auto& [id, profile] : byId)
+        catalog.profiles.push_back(std::move(profile));
+    return catalog;
+}
+
+std::vector<std::string> siteProfileFolders(const std::string& programFolder,
+                                            const std::string& userFolder)
+{
+    const std::string installed =
+        std::filesystem::path(fileBesideProgram(programFolder, kDataFolderFromProgram))
+            .lexically_normal()
+            .string();
+    std::vector<std::string> folders = {fileBesideProgram(installed, kSitesFolderName),
+                                        fileBesideProgram(programFolder, kSitesFolderName)};
+    if (!userFolder.empty())
+        folders.push_back(userFolder);
+    return folders;
+}
