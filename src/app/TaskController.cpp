@@ -93,7 +93,8 @@ void TaskController::TimerStart_Timer()
     m_form.flags().bGenerated = true;
     m_form.TimerStart->stop();
     m_inTimerStart = false;
-    if (failure)
+    // A task stopped while generation waited for the site (reading its members) ends silently.
+    if (failure && m_form.flags().bBusy)
         failTask(*failure);
 }
 

@@ -7,6 +7,7 @@
 #include "WordPressProfile.h"
 #include "app/FormMain.h"
 #include "app/TaskController.h"
+#include "automation/SiteEndpoints.h"
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 #include "friends/WordPressMembers.h"
@@ -171,6 +172,27 @@ TEST_F(WordPressFlowTest, MembersThatCannotBeReadEndTheTaskBeforeAnyPage)
         EXPECT_TRUE(site.content.isEmpty());
         expectIdle();
     }
+}
+
+// The members are read while events go on: a stop meanwhile ends the task without a message,
+// and what the reading then finds opens no page.
+TEST_F(WordPressFlowTest, AStopWhileTheMembersAreReadEndsTheTaskQuietly)
+{
+    const auto wordPress = browser->fetchAnswer;
+    browser->fetchAnswer = [&](const QString& url, const QMap<QString, QString>& headers) {
+        if (url.endsWith("page=2") && form->flags().bBusy) {
+            form->CmdAddLogin->click(); // the page reading them goes with the stop
+            return std::optional<FetchAnswer>();
+        }
+        return wordPress(url, headers);
+    };
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown.size(), 1) << boxes.shown.last().prompt.toStdString();
+    EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
+    EXPECT_FALSE(QFile::exists(pageFile()));
+    expectIdle();
 }
 
 // The page file stays for the user to paste by hand, and the message says why and where.

@@ -3,11 +3,11 @@
 // test of this program.
 #include "FakeMessageBoxes.h"
 #include "WaitUntil.h"
-#include "WordPressProfile.h"
 #include "WordPressSite.h"
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
+#include "automation/SiteProfileFile.h"
 #include "automation/TaskStatus.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/GbkEncoder.h"
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +26,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -44,8 +44,13 @@ protected:
     {
         ASSERT_TRUE(site().started()) << site().output().toStdString();
         ASSERT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
+        // The profile that comes with the program, at the site's address.
+        std::string error;
+        const std::optional<SiteProfile> profile =
+            readSiteProfile(NAMEART_WORDPRESS_PROFILE, error);
+        ASSERT_TRUE(profile) << error;
         form = std::make_unique<FormMain>(new WebEngineBrowser(nullptr), boxes,
-                                          wordPressProfileAt(site().base().toStdString()),
+                                          withBase(*profile, site().base().toStdString()),
                                           folder.path());
         form->show();
         // Connected after the window's own handler: the page file has just been written.
