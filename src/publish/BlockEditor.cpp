@@ -27,6 +27,7 @@ const QString& BlockEditor::fillScript()
                        "  editor.editPost({title: window.nameartTitle});"
                        "  editor.resetEditorBlocks("
                        "    [wp.blocks.createBlock('core/html', {content: window.nameartEntry})]);"
+                       "  if (editor.lockPostAutosaving) editor.lockPostAutosaving('nameart');"
                        "  delete window.nameartTitle; delete window.nameartEntry;"
                        "  return true;"
                        "})(wp.data)");

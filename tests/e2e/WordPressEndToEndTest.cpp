@@ -111,6 +111,8 @@ TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
         EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getBlocks().length"), "1");
         EXPECT_EQ(evaluate("wp.data.select('core/edit-post').isFeatureActive('welcomeGuide')"),
                   "false");
+        // Nothing is saved by the tool, not even by the editor's autosave.
+        EXPECT_EQ(evaluate("wp.data.select('core/editor').isPostAutosavingLocked()"), "true");
         EXPECT_FALSE(QFile::exists(form->pageFilePath()));
         expectIdle();
     }
