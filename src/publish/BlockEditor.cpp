@@ -17,6 +17,8 @@ const QString& BlockEditor::readyScript()
 }
 
 // The welcome guide opens once per user over the editor; it is closed so the user sees the entry.
+// The editor's autosave is held back, so the post is saved when the user saves it and not
+// before. The lock is taken after the blocks are reset: taken before, it did not hold (6.1).
 const QString& BlockEditor::fillScript()
 {
     static const QString script =
