@@ -2,7 +2,7 @@
 
 #include "app/OptionParser.h"
 #include "app/ProgramVersion.h"
-#include "generate/MainHost.h"
+#include "automation/SiteProfile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +33,7 @@ std::function<bool(const std::string&)> site(ProgramArguments& arguments)
 {
     return [&arguments](const std::string& value) {
         arguments.site = value;
-        return mainHostOfSite(value).has_value();
+        return parseBaseAddress(value).has_value();
     };
 }
 
@@ -63,7 +63,10 @@ std::function<bool(const std::string&)> flag(ProgramArguments& arguments,
 std::vector<CommandLineOption> options(ProgramArguments& a)
 {
     return {
-        {"--site", "URL", "base address of the site (all service hosts)", site(a)},
+        {"--site", "URL", "base address of the site (default: the profile's own)", site(a)},
+        {"--profile", "NAME|FILE",
+         "the site: a profile's id (see --list-profiles; default renren) or a profile file",
+         text(a, &ProgramArguments::profile)},
         {"--email", "TEXT", "account e-mail to fill in", text(a, &ProgramArguments::email)},
         {"--password", "TEXT", "account password to fill in", text(a, &ProgramArguments::password)},
         {"--mode", "MODE", "art (name art, the default) or table (friend table)",
@@ -88,6 +91,9 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          "make the picture of a page file written by nameart-gen or the window into --png "
          "FILE, with no task and no window, and exit",
          text(a, &ProgramArguments::renderPage)},
+        {"--list-profiles", "",
+         "list the site profiles found, and those left out and why, and exit",
+         flag(a, &ProgramArguments::listProfiles)},
         {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
         {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
     };
@@ -107,8 +113,12 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
         error = *refused;
         return std::nullopt;
     }
-    if (arguments.help || arguments.version)
+    if (arguments.help || arguments.version || arguments.listProfiles)
         return arguments;
+    if (arguments.profile && arguments.profile->empty()) {
+        error = "--profile needs a name or a file";
+        return std::nullopt;
+    }
     if (arguments.renderPage && !arguments.pngPath) {
         error = "--render needs --png FILE";
         return std::nullopt;

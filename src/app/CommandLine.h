@@ -11,7 +11,9 @@ inline constexpr int kRenderTimeLimitSeconds = 30;
 // which of its boxes the command line sets for this run.
 struct ProgramArguments
 {
-    std::optional<std::string> site; // base address of every service host
+    std::optional<std::string> site;    // base address of the site
+    std::optional<std::string> profile; // --profile NAME|FILE
+    bool listProfiles = false;
     std::optional<std::string> email;
     std::optional<std::string> password;
     std::optional<std::string> mode; // "art" or "table"

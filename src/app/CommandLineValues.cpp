@@ -3,7 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/FormMain.h"
 #include "app/WindowSettings.h"
+#include "automation/SiteProfileFile.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -32,6 +34,14 @@ void fillFromCommandLine(FormMain& form, const ProgramArguments& arguments,
         setText(form.TxtPassWord, *arguments.password, settings);
     if (arguments.name && !arguments.name->empty())
         setText(form.TextName, *arguments.name, settings);
+    // A profile chosen here comes at its own address unless --site gives one.
+    if (arguments.profile) {
+        form.chooseSite(QString::fromStdString(profileIdOf(*arguments.profile)));
+        setForThisRun(form.CmbSite, settings);
+        setForThisRun(form.TxtSite, settings);
+    }
+    if (arguments.site)
+        setText(form.TxtSite, *arguments.site, settings);
     if (arguments.mode) {
         (*arguments.mode == "table" ? form.Option1 : form.Option2)->setChecked(true);
         setForThisRun(form.Option1, settings);

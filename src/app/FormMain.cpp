@@ -15,6 +15,7 @@
 #include "publish/BlogEntryFiller.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -104,9 +105,9 @@ QString pageFolder(const QString& programFolder)
 FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile profile,
                    QString programFolder, WindowSettings* settings, QWidget* parent)
     : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes),
-      m_profile(std::move(profile)), m_programFolder(std::move(programFolder)),
-      m_pageFolder(pageFolder(m_programFolder)), m_settings(settings),
-      m_taskController(std::make_unique<TaskController>(*this)),
+      m_profile(std::move(profile)), m_siteChoices{m_profile},
+      m_programFolder(std::move(programFolder)), m_pageFolder(pageFolder(m_programFolder)),
+      m_settings(settings), m_taskController(std::make_unique<TaskController>(*this)),
       m_pageGenerators(std::make_unique<PageGenerators>(*this)),
       m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
       m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this)),
@@ -123,6 +124,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     createAuthorFrame();
     createBrowserAndTimers();
     createStatusBar();
+    createSiteControls();
     createPictureButton();
     setTabOrder();
     Form_Load();
@@ -228,6 +230,78 @@ void FormMain::createStatusBar()
     showStatus(TaskStatus::idle());
 }
 
+// The site's controls sit in the status bar, left of the picture button, so that none of the
+// window's other controls moves.
+void FormMain::createSiteControls()
+{
+    LbSite = new QLabel(QStringLiteral("站点:"), StatusBar);
+    LbSite->setObjectName(QStringLiteral("LbSite"));
+    CmbSite = new QComboBox(StatusBar);
+    CmbSite->setObjectName(QStringLiteral("CmbSite"));
+    CmbSite->setToolTip(QStringLiteral("任务所在的网站"));
+    CmbSite->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    TxtSite = new QLineEdit(StatusBar);
+    TxtSite->setObjectName(QStringLiteral("TxtSite"));
+    TxtSite->setToolTip(QStringLiteral("网站地址，例如 http://127.0.0.1:8080"));
+    TxtSite->setMinimumWidth(twips(3000));
+    StatusBar->addPermanentWidget(LbSite);
+    StatusBar->addPermanentWidget(CmbSite);
+    StatusBar->addPermanentWidget(TxtSite);
+    setSiteChoices(m_siteChoices);
+    connect(CmbSite, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            chooseSite(CmbSite->itemData(index).toString());
+    });
+    connect(TxtSite, &QLineEdit::textChanged, this, [this] { takeSite(); });
+}
+
+void FormMain::setSiteChoices(std::vector<SiteProfile> profiles)
+{
+    m_siteChoices = std::move(profiles);
+    const QSignalBlocker quiet(CmbSite);
+    CmbSite->clear();
+    for (const SiteProfile& profile : m_siteChoices)
+        CmbSite->addItem(QString::fromStdString(profile.name), QString::fromStdString(profile.id));
+    if (!m_siteChoices.empty())
+        chooseSite(QString::fromStdString(m_siteChoices.front().id));
+    if (m_settings)
+        m_settings->restoreSite(*this);
+}
+
+bool FormMain::chooseSite(const QString& id)
+{
+    const int index = CmbSite->findData(id);
+    if (index < 0)
+        return false;
+    {
+        const QSignalBlocker quiet(CmbSite);
+        CmbSite->setCurrentIndex(index);
+    }
+    TxtSite->setText(QString::fromStdString(m_siteChoices[std::size_t(index)].base));
+    takeSite();
+    return true;
+}
+
+// The profile as chosen, at the address the box holds when that differs from its own (an
+// address that is none leaves the profile's own).
+void FormMain::takeSite()
+{
+    const int index = CmbSite->currentIndex();
+    if (m_flags.bBusy || index < 0)
+        return;
+    const SiteProfile& chosen = m_siteChoices[std::size_t(index)];
+    const std::string base = TxtSite->text().trimmed().toStdString();
+    m_profile = base == chosen.base ? chosen : withBase(chosen, base);
+}
+
+void FormMain::lockSite(bool locked)
+{
+    if (locked)
+        takeSite();
+    CmbSite->setEnabled(!locked);
+    TxtSite->setEnabled(!locked);
+}
+
 void FormMain::createPictureButton()
 {
     CmdSavePicture = new QPushButton(QString::fromUtf8(PictureSaver::kCaption), StatusBar);
@@ -241,10 +315,10 @@ void FormMain::createPictureButton()
 // The browser takes the focus first; the two option buttons share one stop.
 void FormMain::setTabOrder()
 {
-    const QList<QWidget*> order{WebMain->widget(), TxtUserName, TxtPassWord, CmdAddLogin,
-                                TextNtd,           Option1,     Option2,     TextName,
-                                ChkEveryFriend,    TxtHeight,   TxtWidth,    TextLine,
-                                CmdSavePicture};
+    const QList<QWidget*> order{WebMain->widget(), TxtUserName, TxtPassWord,   CmdAddLogin,
+                                TextNtd,           Option1,     Option2,       TextName,
+                                ChkEveryFriend,    TxtHeight,   TxtWidth,      TextLine,
+                                CmbSite,           TxtSite,     CmdSavePicture};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     WebMain->widget()->setFocus();
@@ -345,6 +419,7 @@ void FormMain::restoreStartButton()
 {
     CmdAddLogin->setEnabled(true);
     CmdAddLogin->setText(QString::fromUtf8(kStart));
+    lockSite(false);
 }
 
 void FormMain::armTimerStart()

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BlogEntryFiller;
 class Browser;
@@ -15,6 +16,7 @@ class PageGenerators;
 class PictureSaver;
 class PageLoadDispatcher;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -72,6 +74,17 @@ public:
     QString fontPlaces() const;
     MessageBoxes& messageBoxes() { return m_messageBoxes; }
 
+    // The sites the user chooses from (the one given to the constructor until then); the site
+    // kept from the last run is chosen again.
+    void setSiteChoices(std::vector<SiteProfile> profiles);
+    const std::vector<SiteProfile>& siteChoices() const { return m_siteChoices; }
+    // Chooses the site of that id, its address back to the profile's own; false when there is
+    // none.
+    bool chooseSite(const QString& id);
+    // While a task runs the site cannot change: the controls are disabled, and the task keeps
+    // the site it started with. Locking takes the site the controls show.
+    void lockSite(bool locked);
+
     // Returns the character code to let through, or 0 to swallow the keystroke: digits and
     // backspace only.
     static int TextNtd_KeyPress(int keyAscii);
@@ -112,6 +125,11 @@ public:
     // Enabled once a page has been generated in this run.
     QPushButton* CmdSavePicture;
 
+    // The site, in the status bar: its profile and its address.
+    QLabel* LbSite;
+    QComboBox* CmbSite;
+    QLineEdit* TxtSite;
+
     // The task's parts, each over this window.
     TaskController& taskController() { return *m_taskController; }
     PageGenerators& pageGenerators() { return *m_pageGenerators; }
@@ -136,11 +154,14 @@ private:
     void createBrowserAndTimers();
     void createStatusBar();
     void createPictureButton();
+    void createSiteControls();
+    void takeSite();
     void setTabOrder();
     void Form_Load();
 
     MessageBoxes& m_messageBoxes;
     SiteProfile m_profile;
+    std::vector<SiteProfile> m_siteChoices;
     QString m_programFolder;
     QString m_pageFolder;
     WindowSettings* m_settings;

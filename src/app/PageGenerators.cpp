@@ -35,6 +35,14 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     return settings;
 }
 
+// Each friend links to the profile page the site's template makes of the id.
+void linkToProfiles(std::vector<RecognisedRecord>& records, const SiteProfile& site)
+{
+    for (RecognisedRecord& recognised : records)
+        if (recognised.complete && recognised.record.link.empty())
+            recognised.record.link = site.profileLinkOf(recognised.record.id);
+}
+
 } // namespace
 
 // The payload is the inner HTML of the document's last element.
@@ -55,7 +63,8 @@ GenerationResult PageGenerators::generate(PageMode mode) const
     const GenerationSettings settings = settingsFrom(m_form, mode);
     if (!payloadLongEnough(sPageData))
         return generatePage(sPageData, settings);
-    const std::vector<RecognisedRecord> records = extractRecords(sPageData);
+    std::vector<RecognisedRecord> records = extractRecords(sPageData);
+    linkToProfiles(records, m_form.profile());
     m_form.showStatus(TaskStatus::generating(int(records.size())));
     return generatePageFromRecords(records, settings);
 }

@@ -51,6 +51,7 @@ void TaskController::stopTask()
 {
     m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStart));
     m_form.flags().bBusy = false;
+    m_form.lockSite(false);
     m_form.WebMain->setSkipImages(false);
     m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
     m_pageWait.stop();
@@ -69,6 +70,8 @@ void TaskController::startTask()
         m_form.showMessage(QString::fromUtf8(kEmptyAccount));
         return;
     }
+    // The task keeps the site the controls show now.
+    m_form.lockSite(true);
     TaskFlags& flags = m_form.flags();
     flags.nLoginTries = 0;
     flags.bBusy = true;

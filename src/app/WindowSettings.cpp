@@ -2,6 +2,8 @@
 
 #include "app/FormMain.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QSettings>
 
@@ -29,6 +31,9 @@ constexpr KeptControl kKept[] = {
 };
 
 constexpr const char* kGeometryKey = "window/geometry";
+constexpr const char* kSiteKey = "site/profile";
+// Empty while the address is the profile's own, so that a changed profile's own is followed.
+constexpr const char* kSiteBaseKey = "site/base";
 
 QMetaProperty userProperty(const QWidget* control)
 {
@@ -63,6 +68,15 @@ bool WindowSettings::restore(FormMain& form) const
     return !geometry.isEmpty() && form.restoreGeometry(geometry);
 }
 
+void WindowSettings::restoreSite(FormMain& form) const
+{
+    if (!form.chooseSite(m_store->value(QLatin1String(kSiteKey)).toString()))
+        return;
+    const QString base = m_store->value(QLatin1String(kSiteBaseKey)).toString();
+    if (!base.isEmpty())
+        form.TxtSite->setText(base);
+}
+
 void WindowSettings::save(const FormMain& form)
 {
     for (const KeptControl& kept : kKept) {
@@ -71,7 +85,20 @@ void WindowSettings::save(const FormMain& form)
             m_store->setValue(QLatin1String(kept.key), userProperty(control).read(control));
     }
     m_store->setValue(QLatin1String(kGeometryKey), form.saveGeometry());
+    saveSite(form);
     m_store->sync();
+}
+
+void WindowSettings::saveSite(const FormMain& form)
+{
+    if (!m_held.contains(form.CmbSite->objectName()) && form.CmbSite->currentIndex() >= 0)
+        m_store->setValue(QLatin1String(kSiteKey), form.CmbSite->currentData());
+    if (m_held.contains(form.TxtSite->objectName()) || form.CmbSite->currentIndex() < 0)
+        return;
+    const SiteProfile& chosen = form.siteChoices()[std::size_t(form.CmbSite->currentIndex())];
+    const QString base = form.TxtSite->text().trimmed();
+    m_store->setValue(QLatin1String(kSiteBaseKey),
+                      base.toStdString() == chosen.base ? QString() : base);
 }
 
 void WindowSettings::holdForThisRun(const QString& controlName)

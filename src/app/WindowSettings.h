@@ -9,7 +9,7 @@ class QSettings;
 
 // The window's boxes and place, kept between runs in the user's settings: the account e-mail,
 // the mode, the name, the sizes, the blank rows, the per-row count, the every-friend order and
-// the window's geometry.
+// the window's geometry, the site's profile and its address (when the user changed it).
 // The password is never kept.
 class WindowSettings
 {
@@ -23,6 +23,8 @@ public:
     // Puts the kept values into the window's controls; returns whether a window geometry was
     // kept and has been restored.
     bool restore(FormMain& form) const;
+    // Chooses the kept site among the window's choices again, at its kept address.
+    void restoreSite(FormMain& form) const;
     // Keeps the controls' values and the window's geometry.
     void save(const FormMain& form);
 
@@ -30,6 +32,8 @@ public:
     void holdForThisRun(const QString& controlName);
 
 private:
+    void saveSite(const FormMain& form);
+
     std::unique_ptr<QSettings> m_store;
     QSet<QString> m_held;
 };

@@ -7,6 +7,7 @@
 #include "app/RenderCommand.h"
 #include "app/TaskController.h"
 #include "app/WindowSettings.h"
+#include "automation/SiteProfileCatalog.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"
 
@@ -39,20 +40,63 @@ QString screenshotFolder(const ProgramArguments& arguments)
         .absoluteFilePath(QStringLiteral("nameart"));
 }
 
-int runWindow(QApplication& app, const ProgramArguments& arguments)
+// The user's own profiles: sites/ in nameart's folder of the configuration folder.
+std::string userSitesFolder()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        return {};
+    return QFile::encodeName(QDir(config).filePath(QStringLiteral("nameart/sites"))).toStdString();
+}
+
+SiteProfileCatalog findProfiles()
+{
+    return findSiteProfiles(siteProfileFolders(runningProgramFolder(), userSitesFolder()));
+}
+
+// The sites the window offers: every profile found, and a profile file given with --profile
+// (in place of a found one of its id).
+std::vector<SiteProfile> siteChoices(const SiteProfileCatalog& catalog,
+                                     const std::optional<SiteProfile>& chosen)
+{
+    std::vector<SiteProfile> choices;
+    for (const SiteProfile& profile : catalog.profiles)
+        if (!chosen || profile.id != chosen->id)
+            choices.push_back(profile);
+    if (chosen)
+        choices.push_back(*chosen);
+    return choices;
+}
+
+// Files left out are said once: on standard error, and in the window's status bar.
+QString leftOutNotice(const SiteProfileCatalog& catalog)
+{
+    QStringList messages;
+    for (const LeftOutProfile& left : catalog.leftOut) {
+        std::fprintf(stderr, "nameart: site profile left out: %s\n", left.message.c_str());
+        messages << QString::fromStdString(left.message);
+    }
+    if (messages.isEmpty())
+        return {};
+    return QStringLiteral("站点配置未载入：") + messages.join(QStringLiteral("；"));
+}
+
+int runWindow(QApplication& app, const ProgramArguments& arguments,
+              const SiteProfileCatalog& catalog, const std::optional<SiteProfile>& chosen)
 {
     QtMessageBoxes interactiveBoxes;
     AutoMessageBoxes autoBoxes;
     MessageBoxes& boxes = arguments.autoRun ? static_cast<MessageBoxes&>(autoBoxes)
                                             : static_cast<MessageBoxes&>(interactiveBoxes);
 
-    const SiteProfile profile =
-        arguments.site ? withBase(builtInProfile(), *arguments.site) : builtInProfile();
     // An unattended run neither reads nor changes what the user keeps.
     const std::unique_ptr<WindowSettings> settings =
         arguments.autoRun ? nullptr : WindowSettings::forUser();
-    FormMain form(new WebEngineBrowser(nullptr), boxes, profile, QApplication::applicationDirPath(),
-                  settings.get());
+    FormMain form(new WebEngineBrowser(nullptr), boxes, builtInProfile(),
+                  QApplication::applicationDirPath(), settings.get());
+    form.setSiteChoices(siteChoices(catalog, chosen));
+    if (const QString notice = leftOutNotice(catalog); !notice.isEmpty())
+        form.showStatus(notice);
     interactiveBoxes.setParentWidget(&form);
     form.taskController().setPageTimeout(arguments.pageTimeoutSeconds);
     fillFromCommandLine(form, arguments, settings.get());
@@ -85,6 +129,19 @@ int main(int argc, char* argv[])
         std::fputs(text.c_str(), stdout);
         return 0;
     }
+    const SiteProfileCatalog catalog = findProfiles();
+    if (arguments->listProfiles) {
+        std::fputs(profileListing(catalog).c_str(), stdout);
+        return 0;
+    }
+    std::optional<SiteProfile> chosen;
+    if (arguments->profile) {
+        chosen = chooseSiteProfile(catalog, *arguments->profile, error);
+        if (!chosen) {
+            std::fprintf(stderr, "nameart: %s\n", error.c_str());
+            return kBadArguments;
+        }
+    }
 
     // A picture made from a page file needs no screen: without one, Qt draws off screen.
     if (arguments->renderPage && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -98,5 +155,5 @@ int main(int argc, char* argv[])
     if (arguments->renderPage)
         return renderPageFile(fromUtf8(arguments->renderPage), fromUtf8(arguments->pngPath),
                               arguments->renderTimeoutSeconds());
-    return runWindow(app, *arguments);
+    return runWindow(app, *arguments, catalog, chosen);
 }

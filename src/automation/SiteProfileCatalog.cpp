@@ -66,3 +66,25 @@ std::vector<std::string> siteProfileFolders(const std::string& programFolder,
         folders.push_back(userFolder);
     return folders;
 }
+
+std::optional<SiteProfile> chooseSiteProfile(const SiteProfileCatalog& catalog,
+                                             const std::string& value, std::string& error)
+{
+    if (value.find('/') != std::string::npos || value.ends_with(kProfileExtension))
+        return readSiteProfile(value, error);
+    if (const SiteProfile* found = catalog.find(value))
+        return *found;
+    error = "no site profile \"" + value + "\" (nameart --list-profiles lists them)";
+    return std::nullopt;
+}
+
+std::string profileListing(const SiteProfileCatalog& catalog)
+{
+    std::string listing;
+    for (const SiteProfile& profile : catalog.profiles)
+        listing += profile.id + "\t" + profile.name + "\t" + profile.base + "\t" +
+                   (profile.file.empty() ? "(built in)" : profile.file) + "\n";
+    for (const LeftOutProfile& left : catalog.leftOut)
+        listing += "left out: " + left.message + "\n";
+    return listing;
+}

@@ -2,6 +2,7 @@
 
 #include "automation/SiteProfile.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,16 @@ struct SiteProfileCatalog
     // The profile of that id, or nothing.
     const SiteProfile* find(std::string_view id) const;
 };
+
+// The profile --profile VALUE names: a value holding a "/" or ending in ".json" is a file, read
+// as it is; any other value is an id of the catalog. Nothing, with a one-line reason, when
+// there is no such profile or the file cannot be read.
+std::optional<SiteProfile> chooseSiteProfile(const SiteProfileCatalog& catalog,
+                                             const std::string& value, std::string& error);
+
+// What nameart --list-profiles prints: a line for each profile (id, name, base and file, or
+// "(built in)", separated by tabs), then "left out: " and the reason for each file left out.
+std::string profileListing(const SiteProfileCatalog& catalog);
 
 // Reads every ID.json in the folders, which are given from the least to the most preferred:
 // of two files with one id, the later folder's wins (the user's own over the shipped ones). A

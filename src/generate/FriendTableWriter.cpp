@@ -2,6 +2,7 @@
 
 #include "generate/HtmlEscape.h"
 #include "generate/LeadingNumber.h"
+#include "generate/ProfileLink.h"
 
 #include <string>
 
@@ -12,9 +13,8 @@ constexpr int kLastColumn = 32767;
 
 void writeLink(PageText& page, const FriendRecord& record, const std::string& mainHost)
 {
-    page.line({"<a href='http://", mainHost, "/profile.do?id=", htmlEscape(record.id),
-               "'target=_blank><img src='", htmlEscape(record.head),
-               "'alt='姓名: ", htmlEscape(record.name), "'/></a>"});
+    page.line({"<a href='", profileHref(record, mainHost), "'target=_blank><img src='",
+               htmlEscape(record.head), "'alt='姓名: ", htmlEscape(record.name), "'/></a>"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "generate/GlyphBits.h"
 #include "generate/HtmlEscape.h"
 #include "generate/LeadingNumber.h"
+#include "generate/ProfileLink.h"
 
 #include <algorithm>
 
@@ -48,8 +49,7 @@ NameArtWriter::NameArtWriter(PageText& page, const GenerationSettings& settings,
 NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) const
 {
     FriendLines lines;
-    lines.link = "<a href='http://" + settings_.mainHost +
-                 "/profile.do?id=" + htmlEscape(record.id) + "'target='_blank'>";
+    lines.link = "<a href='" + profileHref(record, settings_.mainHost) + "'target='_blank'>";
     lines.image = "<img src='" + htmlEscape(record.head) +
                   "'alt='姓名: " + htmlEscape(record.name) + "'width='" + settings_.width +
                   "' height='" + settings_.height + "'/>";

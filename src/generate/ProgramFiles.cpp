@@ -47,6 +47,13 @@ std::string placesSeen(const DataFile& file)
     return places;
 }
 
+std::string runningProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? "." : program.parent_path().string();
+}
+
 bool folderTakesNewFiles(const std::string& folder)
 {
     std::string probe = fileBesideProgram(folder, ".nameart-write-test-XXXXXX");

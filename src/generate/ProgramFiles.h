@@ -27,6 +27,10 @@ DataFile findDataFile(const std::string& programFolder, const std::string& fileN
 // "A, B": the places a data file was looked for, for a message saying it is missing.
 std::string placesSeen(const DataFile& file);
 
+// The folder of the running program ("." when it cannot be told), found without any toolkit so
+// that answers needing no window (nameart --list-profiles, nameart-gen) can use it.
+std::string runningProgramFolder();
+
 // Whether a new file can really be created in the folder. Asked by creating one: permission
 // bits do not tell, for root passes them even on a read-only file system.
 bool folderTakesNewFiles(const std::string& folder);

@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,16 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     EXPECT_EQ(arguments.pageTimeoutSeconds, 5);
 }
 
+TEST(CommandLineTest, SiteIsAProfileAndABase)
+{
+    const ProgramArguments chosen = parsed({"--profile", "wordpress", "--site", "https://h/club"});
+    EXPECT_EQ(chosen.profile, "wordpress");
+    EXPECT_EQ(chosen.site, "https://h/club");
+    EXPECT_FALSE(chosen.listProfiles);
+    EXPECT_TRUE(parsed({"--list-profiles"}).listProfiles);
+    EXPECT_FALSE(parsed({}).profile);
+}
+
 TEST(CommandLineTest, PictureOfTheTaskOrOfAPageFile)
 {
     const ProgramArguments task = parsed({"--auto", "--png", "a.png"});
@@ -72,6 +83,7 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
         {{"--page-timeout", "-1"}, "bad value for --page-timeout: -1"},
         {{"--site", "http://"}, "bad value for --site: http://"},
+        {{"--site", "ftp://site.test"}, "bad value for --site: ftp://site.test"},
         {{"--name"}, "--name needs a value"},
         {{"--auto=yes"}, "--auto takes no value"},
         {{"extra"}, "unexpected argument extra"},
@@ -79,6 +91,8 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--png", "x.png"}, "--png goes with --auto or --render"},
         {{"--render", "page.html"}, "--render needs --png FILE"},
         {{"--render", "", "--png", "x.png"}, "--png and --render need a file name"},
+        {{"--profile="}, "--profile needs a name or a file"},
+        {{"--profile"}, "--profile needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -95,7 +109,7 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
     for (const char* option :
          {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
           "--timeout SECONDS", "--page-timeout SECONDS", "--screenshots DIR", "--png FILE",
-          "--render PAGE", "--help", "--version"}) {
+          "--render PAGE", "--help", "--version", "--profile NAME|FILE", "--list-profiles"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
@@ -134,6 +148,36 @@ TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "nameart: bad value for --mode: poster\n" + programUsage() + "\n");
     EXPECT_TRUE(result.out.empty());
+}
+
+// The shipped profiles beside the program, then the user's own; a broken one is listed as left
+// out, and the program still answers.
+TEST_F(ProgramWithoutDisplay, ListProfilesNeedsNoDisplay)
+{
+    const std::string sites = folder.file("config/nameart/sites");
+    std::filesystem::create_directories(sites);
+    folder.write("config/nameart/sites/club.json",
+                 TemporaryFolder::read(NAMEART_SITES_SOURCE_DIR "/wordpress.json"));
+    folder.write("config/nameart/sites/broken.json", "{\"name\": 1}");
+    const std::string beside = std::filesystem::path(NAMEART_PROGRAM).parent_path() / "sites";
+    const ProcessRun listed =
+        runProgram({NAMEART_PROGRAM, "--list-profiles"}, "/dev/null", folder,
+                   "env -i PATH=/usr/bin:/bin XDG_CONFIG_HOME=" + folder.file("config"));
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, "renren\t人人网\thttp://www.renren.com\t" + beside + "/renren.json\n" +
+                              "club\tWordPress\thttp://localhost\t" + sites + "/club.json\n" +
+                              "wordpress\tWordPress\thttp://localhost\t" + beside +
+                              "/wordpress.json\n" + "left out: " + sites +
+                              "/broken.json: name: not a text\n");
+    EXPECT_TRUE(listed.err.empty()) << listed.err;
+}
+
+TEST_F(ProgramWithoutDisplay, UnknownProfileExitsTwo)
+{
+    const ProcessRun result = run({"--profile", "nosuch"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "nameart: no site profile \"nosuch\" (nameart --list-profiles lists them)\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ClickableLabel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,11 +131,11 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
             chain << widget;
         widget = widget->nextInFocusChain();
     } while (widget != browser->widget() && chain.size() < 20);
-    const QList<QWidget*> expected{browser->widget(),  form.TxtUserName, form.TxtPassWord,
-                                   form.CmdAddLogin,   form.TextNtd,     form.Option1,
-                                   form.Option2,       form.TextName,    form.ChkEveryFriend,
-                                   form.TxtHeight,     form.TxtWidth,    form.TextLine,
-                                   form.CmdSavePicture};
+    const QList<QWidget*> expected{browser->widget(), form.TxtUserName, form.TxtPassWord,
+                                   form.CmdAddLogin,  form.TextNtd,     form.Option1,
+                                   form.Option2,      form.TextName,    form.ChkEveryFriend,
+                                   form.TxtHeight,    form.TxtWidth,    form.TextLine,
+                                   form.CmbSite,      form.TxtSite,     form.CmdSavePicture};
     EXPECT_EQ(chain, expected);
 }
 
@@ -216,6 +217,78 @@ TEST_F(FormMainTest, BrowserFillsTheClientAreaBetweenTheFramesAndTheStatusBar)
         EXPECT_EQ(form.StatusBar->geometry(),
                   QRect(0, c.window.height() - bar, c.window.width(), bar));
     }
+}
+
+SiteProfile clubSite()
+{
+    SiteProfile club = builtInProfile();
+    club.id = "club";
+    club.name = "Club";
+    club.base = "http://club.test/blog";
+    club.login.page = "/wp-login.php";
+    return club;
+}
+
+// The site's profile and address are chosen in the status bar; the task's site follows them.
+TEST_F(FormMainTest, SiteIsChosenInTheStatusBar)
+{
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.LbSite), static_cast<QWidget*>(form.CmbSite),
+          static_cast<QWidget*>(form.TxtSite)}) {
+        EXPECT_TRUE(form.StatusBar->isAncestorOf(control));
+        EXPECT_TRUE(control->isVisible() && control->isEnabled());
+    }
+    EXPECT_EQ(form.LbSite->text(), "站点:");
+    EXPECT_EQ(form.CmbSite->count(), 1);
+    EXPECT_EQ(form.TxtSite->text(), "http://www.renren.com");
+    EXPECT_EQ(form.profile(), builtInProfile());
+
+    form.setSiteChoices({builtInProfile(), clubSite()});
+    ASSERT_EQ(form.CmbSite->count(), 2);
+    EXPECT_EQ(form.CmbSite->itemText(1), "Club");
+    form.CmbSite->setCurrentIndex(1);
+    EXPECT_EQ(form.TxtSite->text(), "http://club.test/blog");
+    EXPECT_EQ(form.profile().loginPage(), "http://club.test/blog/wp-login.php");
+
+    const struct
+    {
+        const char* typed;
+        const char* loginPage;
+    } addresses[] = {
+        {"https://127.0.0.1:9/x/", "https://127.0.0.1:9/x/wp-login.php"},
+        {"  127.0.0.1:9 ", "http://127.0.0.1:9/wp-login.php"},
+        {"not an address", "http://club.test/blog/wp-login.php"}, // the profile's own
+        {"", "http://club.test/blog/wp-login.php"},
+    };
+    for (const auto& address : addresses) {
+        form.TxtSite->setText(QString::fromUtf8(address.typed));
+        EXPECT_EQ(form.profile().loginPage(), address.loginPage) << address.typed;
+    }
+
+    EXPECT_TRUE(form.chooseSite("renren"));
+    EXPECT_EQ(form.TxtSite->text(), "http://www.renren.com");
+    EXPECT_EQ(form.profile(), builtInProfile());
+    EXPECT_FALSE(form.chooseSite("nosuch"));
+    EXPECT_EQ(form.CmbSite->currentText(), "人人网");
+}
+
+// A running task keeps the site it started with.
+TEST_F(FormMainTest, SiteCannotChangeWhileATaskRuns)
+{
+    form.setSiteChoices({builtInProfile(), clubSite()});
+    form.lockSite(true);
+    form.flags().bBusy = true;
+    EXPECT_FALSE(form.CmbSite->isEnabled());
+    EXPECT_FALSE(form.TxtSite->isEnabled());
+    form.TxtSite->setText("http://127.0.0.1:9");
+    EXPECT_EQ(form.profile(), builtInProfile());
+
+    form.flags().bBusy = false;
+    form.restoreStartButton();
+    EXPECT_TRUE(form.CmbSite->isEnabled());
+    EXPECT_TRUE(form.TxtSite->isEnabled());
+    form.lockSite(true);
+    EXPECT_EQ(form.profile().loginPage(), "http://127.0.0.1:9/GLogin.do");
 }
 
 TEST_F(FormMainTest, StatusBarSaysReadyBetweenTasks)

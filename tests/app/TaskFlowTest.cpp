@@ -11,6 +11,7 @@
 #include "publish/EntryText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -123,10 +124,25 @@ protected:
     std::unique_ptr<FormMain> form;
 };
 
+// The profile's template makes every friend's link.
+TEST_F(TaskFlowTest, LinksFollowTheProfilesTemplate)
+{
+    SiteProfile site = form->profile();
+    site.id = "custom";
+    site.profileLink.linkTemplate = "https://{host}/people/{id}?a&b";
+    form->setSiteChoices({site});
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    const QString editor = browser->values.value("editor");
+    EXPECT_TRUE(editor.contains("<a href='https://site.test/people/2?a&amp;b'target='_blank'>"));
+    EXPECT_FALSE(editor.contains("profile.do"));
+}
+
 TEST_F(TaskFlowTest, NameArtTaskFillsTheBlogEditorAndEndsOnce)
 {
     form->CmdAddLogin->click();
     EXPECT_EQ(form->CmdAddLogin->text(), "终止任务");
+    EXPECT_FALSE(form->CmbSite->isEnabled()) << "the site stays while the task runs";
     ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
     QCoreApplication::processEvents();
 
@@ -138,6 +154,7 @@ TEST_F(TaskFlowTest, NameArtTaskFillsTheBlogEditorAndEndsOnce)
     EXPECT_TRUE(editor.contains("<a href='http://site.test/profile.do?id=2'target='_blank'>"));
     EXPECT_TRUE(editor.contains("<img src='http://img.test/3.png'alt='姓名: 张3'"));
     EXPECT_FALSE(editor.contains("\r")) << "line ends are removed";
+    EXPECT_TRUE(form->CmbSite->isEnabled() && form->TxtSite->isEnabled());
     EXPECT_FALSE(QFile::exists(pageFile()));
 
     ASSERT_EQ(boxes.shown.size(), 2);

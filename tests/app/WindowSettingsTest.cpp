@@ -7,6 +7,7 @@
 #include "app/FormMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -97,6 +98,76 @@ protected:
     std::unique_ptr<WindowSettings> settings;
     std::unique_ptr<FormMain> form;
 };
+
+// A window offering two sites, as main makes it: the choices first, then the command line.
+class SiteSettingsTest : public WindowSettingsTest
+{
+protected:
+    void startWithSites(const std::vector<std::string>& args = {})
+    {
+        form.reset();
+        settings = std::make_unique<WindowSettings>(
+            std::make_unique<QSettings>(settingsPath, QSettings::IniFormat));
+        form = std::make_unique<FormMain>(new FakeBrowser, boxes, builtInProfile(), home.path(),
+                                          settings.get());
+        SiteProfile club = builtInProfile();
+        club.id = "club";
+        club.name = "Club";
+        club.base = "http://club.test";
+        form->setSiteChoices({builtInProfile(), club});
+        std::string error;
+        const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);
+        ASSERT_TRUE(arguments) << error;
+        fillFromCommandLine(*form, *arguments, settings.get());
+    }
+
+    std::pair<QString, QString> site() const
+    {
+        return {form->CmbSite->currentData().toString(), form->TxtSite->text()};
+    }
+};
+
+TEST_F(SiteSettingsTest, ChosenSiteAndChangedAddressAreKept)
+{
+    startWithSites();
+    EXPECT_EQ(site(), std::make_pair(QString("renren"), QString("http://www.renren.com")));
+    form->CmbSite->setCurrentIndex(1);
+    form->close();
+    startWithSites();
+    EXPECT_EQ(site(), std::make_pair(QString("club"), QString("http://club.test")));
+    EXPECT_TRUE(settingsFile().contains("base=\n")) << "its own address is not kept";
+
+    form->TxtSite->setText("http://127.0.0.1:8080");
+    form->close();
+    startWithSites();
+    EXPECT_EQ(site(), std::make_pair(QString("club"), QString("http://127.0.0.1:8080")));
+    EXPECT_EQ(form->profile().host(), "127.0.0.1:8080");
+}
+
+TEST_F(SiteSettingsTest, CommandLineSiteCountsForItsRunOnly)
+{
+    startWithSites();
+    form->CmbSite->setCurrentIndex(1);
+    form->TxtSite->setText("http://kept.test");
+    form->close();
+
+    const struct
+    {
+        std::vector<std::string> args;
+        std::pair<QString, QString> shown;
+    } runs[] = {
+        {{"--profile", "renren"}, {"renren", "http://www.renren.com"}},
+        {{"--site", "http://given.test:81"}, {"club", "http://given.test:81"}},
+        {{"--profile", "renren", "--site", "http://given.test"}, {"renren", "http://given.test"}},
+    };
+    for (const auto& run : runs) {
+        startWithSites(run.args);
+        EXPECT_EQ(site(), run.shown) << run.args[1];
+        form->close();
+    }
+    startWithSites();
+    EXPECT_EQ(site(), std::make_pair(QString("club"), QString("http://kept.test")));
+}
 
 TEST_F(WindowSettingsTest, FirstStartShowsTheStartUpValuesAndKeepsNothingUntilClosed)
 {

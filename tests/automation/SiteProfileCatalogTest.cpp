@@ -59,6 +59,45 @@ TEST(SiteProfileCatalog, UsersFilesWinAndBrokenOnesAreLeftOut)
     EXPECT_EQ(catalog.leftOut[0].message, broken + ": not JSON: error at line 1, column 2");
 }
 
+// --profile takes an id of the catalog, or a file read as it is.
+TEST(SiteProfileCatalog, ProfileIsChosenByIdOrFile)
+{
+    TemporaryFolder user;
+    user.write("club.json", shippedText("wordpress"));
+    const std::string broken = user.write("broken.json", "[]");
+    const SiteProfileCatalog catalog = findSiteProfiles({user.path().string()});
+    std::string error;
+    EXPECT_EQ(chooseSiteProfile(catalog, "renren", error), builtInProfile());
+    EXPECT_EQ(chooseSiteProfile(catalog, "club", error)->file, user.file("club.json"));
+    const std::string elsewhere = user.write("other.txt", shippedText("wordpress"));
+    EXPECT_EQ(chooseSiteProfile(catalog, elsewhere, error)->id, "other.txt");
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"wordpress", "no site profile \"wordpress\" (nameart --list-profiles lists them)"},
+        {"broken", "no site profile \"broken\" (nameart --list-profiles lists them)"},
+        {broken, broken + ": not a JSON object"},
+        {"gone.json", "gone.json: cannot be read"},
+    };
+    for (const auto& [value, message] : refused) {
+        EXPECT_FALSE(chooseSiteProfile(catalog, value, error)) << value;
+        EXPECT_EQ(error, message);
+    }
+}
+
+TEST(SiteProfileCatalog, ListingHasOneLineAProfileThenTheLeftOut)
+{
+    TemporaryFolder user;
+    const std::string club = user.write("club.json", shippedText("wordpress"));
+    const std::string broken = user.write("broken.json", "[]");
+    EXPECT_EQ(profileListing(findSiteProfiles({user.path().string()})),
+              "renren\t人人网\thttp://www.renren.com\t(built in)\n"
+              "club\tWordPress\thttp://localhost\t" +
+                  club +
+                  "\n"
+                  "left out: " +
+                  broken + ": not a JSON object\n");
+}
+
 TEST(SiteProfileCatalog, FoldersGoFromInstalledToBesideToTheUsers)
 {
     const std::vector<std::string> folders = siteProfileFolders("/opt/x/bin", "/home/me/sites");

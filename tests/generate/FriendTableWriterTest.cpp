@@ -112,4 +112,16 @@ TEST_F(FriendTableWriterTest, FriendDataIsEscapedAndKeepsWhatGbkLacks)
                            kNameLabelGbk + "&lt;script&gt;x&lt;/script&gt;&#x1F600;'/></a>");
 }
 
+// A record's own link is written in place of the profile page of its id, escaped like every
+// other value.
+TEST_F(FriendTableWriterTest, RecordsOwnLinkIsEscaped)
+{
+    RecognisedRecord member{true, {"7", "A", "a.jpg", "http://club.test/?author=7&x='y'"}};
+    const GenerationResult result = generatePageFromRecords({member}, settings_);
+    EXPECT_EQ(splitLines(result.pageBytes)[4],
+              "<a href='http://club.test/?author=7&amp;x=&#39;y&#39;'target=_blank><img "
+              "src='a.jpg'alt='" +
+                  kNameLabelGbk + "A'/></a>");
+}
+
 } // namespace

@@ -310,4 +310,22 @@ TEST_F(NameArtWriterTest, AsciiLetterIsDrawnFromItsFullWidthFormAndASpaceIsBlank
     EXPECT_EQ(page.size(), 3 + 16 * (2 + 16 * 3) + 2 + 4 + 1);
 }
 
+// A record's own link is written in place of the profile page of its id, escaped like every
+// other value; records without one keep the profile page.
+TEST_F(NameArtWriterTest, RecordsOwnLinkIsEscaped)
+{
+    const std::vector<RecognisedRecord> records = {
+        {true, {"1", "A", "a.jpg", "http://club.test/author/a/?x=<1>&y"}},
+        {true, {"2", "B", "b.jpg"}},
+    };
+    const std::vector<std::string> page =
+        splitLines(generatePageFromRecords(records, settings_).pageBytes);
+    EXPECT_GT(std::count(page.begin(), page.end(),
+                         "<a href='http://club.test/author/a/?x=&lt;1&gt;&amp;y'target='_blank'>"),
+              0);
+    EXPECT_GT(std::count(page.begin(), page.end(),
+                         "<a href='http://h.test/profile.do?id=2'target='_blank'>"),
+              0);
+}
+
 } // namespace

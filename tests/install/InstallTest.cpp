@@ -60,6 +60,8 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "bin/nameart-gen",
         "share/nameart/HZK16",
         "share/nameart/UNIFONT16",
+        "share/nameart/sites/renren.json",
+        "share/nameart/sites/wordpress.json",
         "share/applications/nameart.desktop",
         "share/metainfo/cn.nameart.nameart.metainfo.xml",
         "share/icons/hicolor/scalable/apps/nameart.svg",
@@ -68,6 +70,19 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "share/man/man1/nameart-gen.1",
     };
     EXPECT_EQ(files, expected);
+}
+
+// The installed program finds the installed profiles from its own folder, and the user's.
+TEST_F(InstallTest, InstalledProgramFindsTheInstalledProfiles)
+{
+    const std::string sites = installed("share/nameart/sites");
+    const ProcessRun listed =
+        run({installed("bin/nameart"), "--list-profiles"},
+            "env -i PATH=/usr/bin:/bin XDG_CONFIG_HOME=" + output.file("no-config"));
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, "renren\t人人网\thttp://www.renren.com\t" + sites + "/renren.json\n" +
+                              "wordpress\tWordPress\thttp://localhost\t" + sites +
+                              "/wordpress.json\n");
 }
 
 TEST_F(InstallTest, DesktopEntryAndMetadataPassTheirValidators)
@@ -111,7 +126,7 @@ TEST_F(InstallTest, ManualPagesDocumentEveryOption)
     const std::string page = TemporaryFolder::read(installed("share/man/man1/nameart.1"));
     EXPECT_TRUE(page.find(".TH NAMEART \"1\"") != std::string::npos) << page.substr(0, 200);
     for (const char* option : {"site", "email", "password", "mode", "name", "auto", "timeout",
-                               "screenshots", "help", "version"})
+                               "screenshots", "help", "version", "profile", "list\\-profiles"})
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
     EXPECT_NE(
         TemporaryFolder::read(installed("share/man/man1/nameart-gen.1")).find("\\-\\-per\\-row"),

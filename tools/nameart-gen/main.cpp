@@ -53,9 +53,7 @@ std::string withoutByteOrderMark(std::string payload)
 
 DataFile dataFileOfProgram(const char* fileName)
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return findDataFile(error ? "." : program.parent_path().string(), fileName);
+    return findDataFile(runningProgramFolder(), fileName);
 }
 
 bool writePage(const std::optional<std::string>& outPath, const std::string& bytes,
