@@ -127,6 +127,8 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     const int users = site().members() + 2; // with the administrator and the author
     EXPECT_GT(users, 200);
     EXPECT_EQ(generatedEntry.count("<img "), users);
+    // Each links to the member's own page on the site.
+    EXPECT_EQ(generatedEntry.count("<a href='" + site().base() + "/?author="), users);
 
     QFile list(site().folder() + "/members.tsv");
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
