@@ -291,7 +291,12 @@ void FormMain::takeSite()
         return;
     const SiteProfile& chosen = m_siteChoices[std::size_t(index)];
     const std::string base = TxtSite->text().trimmed().toStdString();
-    m_profile = base == chosen.base ? chosen : withBase(chosen, base);
+    m_profile = sameBase(base, chosen.base) ? chosen : withBase(chosen, base);
+}
+
+bool FormMain::siteAddressValid() const
+{
+    return parseBaseAddress(TxtSite->text().trimmed().toStdString()).has_value();
 }
 
 void FormMain::lockSite(bool locked)

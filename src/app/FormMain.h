@@ -84,6 +84,8 @@ public:
     // While a task runs the site cannot change: the controls are disabled, and the task keeps
     // the site it started with. Locking takes the site the controls show.
     void lockSite(bool locked);
+    // Whether the site's address box holds an http or https address (or HOST[:PORT]).
+    bool siteAddressValid() const;
 
     // Returns the character code to let through, or 0 to swallow the keystroke: digits and
     // backspace only.

@@ -70,6 +70,11 @@ void TaskController::startTask()
         m_form.showMessage(QString::fromUtf8(kEmptyAccount));
         return;
     }
+    // A task never goes to an address the user did not mean.
+    if (!m_form.siteAddressValid()) {
+        m_form.showMessage(QStringLiteral("站点地址无效：%1").arg(m_form.TxtSite->text()));
+        return;
+    }
     // The task keeps the site the controls show now.
     m_form.lockSite(true);
     TaskFlags& flags = m_form.flags();

@@ -98,7 +98,7 @@ void WindowSettings::saveSite(const FormMain& form)
     const SiteProfile& chosen = form.siteChoices()[std::size_t(form.CmbSite->currentIndex())];
     const QString base = form.TxtSite->text().trimmed();
     m_store->setValue(QLatin1String(kSiteBaseKey),
-                      base.toStdString() == chosen.base ? QString() : base);
+                      sameBase(base.toStdString(), chosen.base) ? QString() : base);
 }
 
 void WindowSettings::holdForThisRun(const QString& controlName)

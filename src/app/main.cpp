@@ -68,14 +68,19 @@ std::vector<SiteProfile> siteChoices(const SiteProfileCatalog& catalog,
     return choices;
 }
 
-// Files left out are said once: on standard error, and in the window's status bar.
+// Files left out are said once: on standard error as the program starts, and in the window's
+// status bar.
+void reportLeftOut(const SiteProfileCatalog& catalog)
+{
+    for (const LeftOutProfile& left : catalog.leftOut)
+        std::fprintf(stderr, "nameart: site profile left out: %s\n", left.message.c_str());
+}
+
 QString leftOutNotice(const SiteProfileCatalog& catalog)
 {
     QStringList messages;
-    for (const LeftOutProfile& left : catalog.leftOut) {
-        std::fprintf(stderr, "nameart: site profile left out: %s\n", left.message.c_str());
+    for (const LeftOutProfile& left : catalog.leftOut)
         messages << QString::fromStdString(left.message);
-    }
     if (messages.isEmpty())
         return {};
     return QStringLiteral("站点配置未载入：") + messages.join(QStringLiteral("；"));
@@ -134,6 +139,7 @@ int main(int argc, char* argv[])
         std::fputs(profileListing(catalog).c_str(), stdout);
         return 0;
     }
+    reportLeftOut(catalog);
     std::optional<SiteProfile> chosen;
     if (arguments->profile) {
         chosen = chooseSiteProfile(catalog, *arguments->profile, error);

@@ -120,6 +120,11 @@ const SiteProfile& builtInProfile()
     return site;
 }
 
+bool sameBase(std::string_view one, std::string_view other)
+{
+    return parseBaseAddress(one) == parseBaseAddress(other);
+}
+
 SiteProfile withBase(SiteProfile profile, std::string_view base)
 {
     const std::optional<BaseAddress> parts = parseBaseAddress(base);

@@ -145,8 +145,13 @@ struct BaseAddress
     std::string scheme;    // "http" or "https"
     std::string authority; // host[:port]
     std::string path;      // without a trailing "/"; empty for the root
+
+    bool operator==(const BaseAddress&) const = default;
 };
 std::optional<BaseAddress> parseBaseAddress(std::string_view text);
+
+// Whether two texts name one base: "http://h/" and "HTTP://h" do, and two texts naming none.
+bool sameBase(std::string_view one, std::string_view other);
 
 // The profile at the user's base: its base becomes that address, and every absolute page
 // address moves to the base's scheme and authority, keeping its own path. An invalid base

@@ -180,4 +180,18 @@ TEST_F(ProgramWithoutDisplay, UnknownProfileExitsTwo)
               "nameart: no site profile \"nosuch\" (nameart --list-profiles lists them)\n");
 }
 
+// A broken file is said at start, before anything else: here it explains the missing id.
+TEST_F(ProgramWithoutDisplay, LeftOutProfilesAreSaidOnStandardError)
+{
+    std::filesystem::create_directories(folder.file("config/nameart/sites"));
+    const std::string broken = folder.write("config/nameart/sites/club.json", "{\"name\": \"x\"}");
+    const ProcessRun result =
+        runProgram({NAMEART_PROGRAM, "--profile", "club"}, "/dev/null", folder,
+                   "env -i PATH=/usr/bin:/bin XDG_CONFIG_HOME=" + folder.file("config"));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "nameart: site profile left out: " + broken + ": base: missing\n" +
+                              "nameart: no site profile \"club\" (nameart --list-profiles lists "
+                              "them)\n");
+}
+
 } // namespace

@@ -268,6 +268,8 @@ TEST_F(FormMainTest, SiteIsChosenInTheStatusBar)
     EXPECT_TRUE(form.chooseSite("renren"));
     EXPECT_EQ(form.TxtSite->text(), "http://www.renren.com");
     EXPECT_EQ(form.profile(), builtInProfile());
+    form.TxtSite->setText("http://www.renren.com/");
+    EXPECT_EQ(form.profile(), builtInProfile()) << "the profile's own address, written otherwise";
     EXPECT_FALSE(form.chooseSite("nosuch"));
     EXPECT_EQ(form.CmbSite->currentText(), "人人网");
 }

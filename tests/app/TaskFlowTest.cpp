@@ -124,6 +124,24 @@ protected:
     std::unique_ptr<FormMain> form;
 };
 
+// An address that is none is refused before the task starts, whatever else the box held.
+TEST_F(TaskFlowTest, InvalidSiteAddressDoesNotStartTheTask)
+{
+    for (const char* address : {"", "site test", "ftp://site.test"}) {
+        boxes.shown.clear();
+        form->TxtSite->setText(address);
+        form->CmdAddLogin->click();
+        ASSERT_EQ(boxes.shown.size(), 2u) << "the confirmation, then why";
+        EXPECT_EQ(boxes.shown[1].prompt, QString("站点地址无效：") + address);
+        EXPECT_TRUE(browser->navigations.isEmpty());
+        expectIdle();
+        EXPECT_TRUE(form->CmbSite->isEnabled());
+    }
+    form->TxtSite->setText(" http://site.test ");
+    form->CmdAddLogin->click();
+    EXPECT_EQ(browser->navigations, QStringList{kLogin});
+}
+
 // The profile's template makes every friend's link.
 TEST_F(TaskFlowTest, LinksFollowTheProfilesTemplate)
 {

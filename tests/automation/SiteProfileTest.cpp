@@ -62,6 +62,16 @@ TEST(SiteProfile, PathPagesFollowTheBasePath)
                        "https://blog.example.org/club/wp-admin/post-new.php", "blog.example.org"});
 }
 
+TEST(SiteProfile, SameBaseIgnoresCaseOfTheSchemeAndTrailingSlashes)
+{
+    EXPECT_TRUE(sameBase("http://h.test:81/x/", "HTTP://h.test:81/x"));
+    EXPECT_TRUE(sameBase("h.test", "http://h.test/"));
+    EXPECT_TRUE(sameBase("not one", ""));
+    EXPECT_FALSE(sameBase("https://h.test", "http://h.test"));
+    EXPECT_FALSE(sameBase("http://h.test/x", "http://h.test"));
+    EXPECT_FALSE(sameBase("http://h.test:81", "http://h.test"));
+}
+
 TEST(SiteProfile, BadBaseChangesNothing)
 {
     for (const char* base : {"", "http://", "ftp://site.test", "http://bad host/", "/path/only"})

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -11,11 +12,14 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +279,44 @@ TEST(WordPressSiteTest, ConfirmAdminEmailOptionPutsTheConfirmationAfterLoginAndS
     }
     EXPECT_FALSE(portAnswers(base));
     EXPECT_FALSE(QDir(folder).exists());
+}
+
+// Nothing is left running when nobody stops the site: a time bound, or an owner that has gone.
+// (The arguments come after the fixture's own, and the last of an option counts.)
+TEST(WordPressSiteTest, StopsByItselfWhenTheTimeIsUpOrTheOwnerHasEnded)
+{
+    QProcess owner;
+    owner.start("sleep", {"600"});
+    ASSERT_TRUE(owner.waitForStarted());
+    struct Case
+    {
+        const char* what;
+        QStringList arguments;
+        std::function<void()> then;
+    };
+    const Case cases[] = {
+        {"time bound", {"--exit-after", "3"}, [] {}},
+        {"owner ended",
+         {"--owner-pid", QString::number(owner.processId())},
+         [&] {
+             owner.kill();
+             owner.waitForFinished();
+         }},
+    };
+    for (const Case& c : cases) {
+        const WordPressSite alone(c.arguments);
+        ASSERT_TRUE(alone.started()) << c.what << alone.output().toStdString();
+        EXPECT_TRUE(portAnswers(alone.base())) << c.what;
+        c.then();
+        QElapsedTimer waited;
+        waited.start();
+        // The servers end first, then the folder goes.
+        while ((portAnswers(alone.base()) || QDir(alone.folder()).exists()) &&
+               waited.elapsed() < 30000)
+            QThread::msleep(200);
+        EXPECT_FALSE(portAnswers(alone.base())) << c.what;
+        EXPECT_FALSE(QDir(alone.folder()).exists()) << c.what;
+    }
 }
 
 } // namespace
