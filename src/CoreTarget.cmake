@@ -6,6 +6,9 @@ add_library(nameart_core STATIC)
 # No Qt here, so none of its code generators either.
 set_target_properties(nameart_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# JSON answers of sites (a WordPress site's members) are read with nlohmann_json.
+find_package(nlohmann_json REQUIRED)
+target_link_libraries(nameart_core PUBLIC nlohmann_json::nlohmann_json)
 # The version every program reports comes from the project's version.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/app/ProgramVersion.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/app/ProgramVersion.h
     @ONLY)

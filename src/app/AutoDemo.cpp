@@ -4,6 +4,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
+#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 
 #include <QDir>
@@ -94,6 +95,13 @@ void AutoDemo::captureEditor()
         return;
     printLine(stdout, QStringLiteral("screenshot of the filled blog editor: ") + path);
     printLine(stdout, QStringLiteral("entry size: %1 bytes").arg(m_entryBytes));
+    // A block editor's post is a real one on a real site: it is left unsaved, as the user would
+    // find it.
+    if (m_form.profile().editor.kind == EditorKind::BlockEditor) {
+        if (m_options.pngPath.isEmpty())
+            return finish(0);
+        return savePicture();
+    }
     publish();
 }
 

@@ -26,8 +26,9 @@ public:
 
 // Runs one whole task by itself, as a user would: presses the start button, confirms, waits
 // for the closing message, saves a screenshot of the window with the filled blog editor,
-// publishes the entry on the site and saves a screenshot of the published page; when asked,
-// saves the picture of the page as well, its avatars fetched in the task's session.
+// publishes the entry on the site and saves a screenshot of the published page (not on a site
+// with a block editor, whose post stays unsaved); when asked, saves the picture of the page as
+// well, its avatars fetched in the task's session.
 class AutoDemo : public QObject
 {
     Q_OBJECT

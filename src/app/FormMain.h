@@ -136,6 +136,7 @@ public:
     TaskController& taskController() { return *m_taskController; }
     PageGenerators& pageGenerators() { return *m_pageGenerators; }
     PageLoadDispatcher& dispatcher() { return *m_dispatcher; }
+    BlogEntryFiller& blogEntryFiller() { return *m_blogEntryFiller; }
     PictureSaver& pictureSaver() { return *m_pictureSaver; }
 
 public slots:

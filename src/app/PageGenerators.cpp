@@ -5,6 +5,7 @@
 #include "automation/Browser.h"
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
+#include "automation/WordPressMembersReader.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
@@ -68,20 +69,55 @@ GenerationResult PageGenerators::generate(PageMode mode) const
     return generatePageFromRecords(records, settings);
 }
 
+// A site's members are read in full before anything is written: a failure leaves no page.
+std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMode mode)
+{
+    const SiteProfile& profile = m_form.profile();
+    if (profile.friends.kind != FriendsKind::WordpressMembers) {
+        fetchPayload();
+        return generate(mode);
+    }
+    WordPressMembersReader::Route route;
+    route.base = profile.base;
+    if (!profile.friends.restRoute.empty())
+        route.route = profile.friends.restRoute;
+    if (profile.friends.perPage > 0)
+        route.perPage = profile.friends.perPage;
+    if (!profile.friends.noncePage.empty())
+        route.nonceAddress = profile.address(profile.friends.noncePage);
+    WordPressMembersReader reader(*m_form.WebMain, route, m_form.userName());
+    reader.progress = [this](int page, int pages) {
+        m_form.showStatus(TaskStatus::readingMembers(page, pages));
+    };
+    const WordPressMembersReader::Result members = reader.read();
+    if (members.failure)
+        return *members.failure;
+    std::vector<RecognisedRecord> records;
+    records.reserve(members.members.size());
+    for (const WordPressMember& member : members.members)
+        records.push_back({true, {member.id, member.name, member.head, member.link}});
+    m_form.showStatus(TaskStatus::generating(int(records.size())));
+    return generatePageFromRecords(records, settingsFrom(m_form, mode));
+}
+
 std::optional<QString> PageGenerators::MakeName()
 {
     if (m_form.WebMain->Busy())
         return std::nullopt;
-    fetchPayload();
-    return publishPage(generate(PageMode::NameArt));
+    const auto page = generateFromSite(PageMode::NameArt);
+    if (const QString* failure = std::get_if<QString>(&page))
+        return *failure;
+    return publishPage(std::get<GenerationResult>(page));
 }
 
 // The friend table hands the button back as soon as its page is on its way; the blog entry
 // filler ends the task when that page has loaded.
 std::optional<QString> PageGenerators::GetInfo()
 {
-    fetchPayload();
-    const GenerationResult result = generate(PageMode::FriendTable);
+    const auto page = generateFromSite(PageMode::FriendTable);
+    if (const QString* failure = std::get_if<QString>(&page))
+        return *failure;
+    const GenerationResult& result = std::get<GenerationResult>(page);
     std::optional<QString> failure = publishPage(result);
     if (result.status == GenerationResult::Status::Written && !failure)
         m_form.restoreStartButton();

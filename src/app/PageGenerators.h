@@ -1,13 +1,14 @@
 #pragma once
 
 #include "generate/GenerationSettings.h"
+#include "generate/PageGenerator.h"
 
 #include <QString>
 #include <optional>
 #include <string>
+#include <variant>
 
 class FormMain;
-struct GenerationResult;
 
 // The window's side of page generation: fetch the friend-list payload from the browser, let
 // the core write the page from the boxes' current texts, put it into the page file and open
@@ -28,6 +29,9 @@ public:
     const std::string& pageData() const { return sPageData; }
 
 private:
+    // The page in mode from the site's friends as the profile says where they are, or what
+    // failed reading them.
+    std::variant<GenerationResult, QString> generateFromSite(PageMode mode);
     void fetchPayload();
     // The page from the latest payload, in the given mode, with the boxes' current texts.
     GenerationResult generate(PageMode mode) const;

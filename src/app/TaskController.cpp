@@ -101,7 +101,8 @@ void TaskController::TimerStart_Timer()
     m_form.flags().bGenerated = true;
     m_form.TimerStart->stop();
     m_inTimerStart = false;
-    if (failure)
+    // A task stopped while generation waited for the site (reading its members) ends silently.
+    if (failure && m_form.flags().bBusy)
         failTask(*failure);
 }
 
@@ -135,6 +136,9 @@ void TaskController::enterStep(TaskStep step)
     case TaskStep::FriendList:
         m_form.showStatus(TaskStatus::openingFriendList(0));
         break;
+    case TaskStep::Members:
+        m_form.showStatus(TaskStatus::readingMembers(1, 0));
+        break;
     case TaskStep::NewEntry:
         m_form.showStatus(TaskStatus::openingNewEntry());
         break;
@@ -160,6 +164,7 @@ QString TaskController::awaitedAddress() const
     case TaskStep::NewEntry:
         return QString::fromStdString(m_form.profile().newEntryPage());
     case TaskStep::LoggingIn:
+    case TaskStep::Members:
         break;
     }
     return m_form.WebMain->LocationURL();

@@ -3,13 +3,23 @@
 #include "automation/LoadFailure.h"
 #include "automation/TextDigest.h"
 #include <QList>
+#include <QMap>
 #include <QNetworkCookie>
 #include <QObject>
-
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class QWidget;
+
+// What a request made from the page got back.
+struct FetchAnswer
+{
+    int status = 0;                 // the HTTP status; 0 when no answer came
+    QString error;                  // why no answer came, in the engine's words
+    QMap<QString, QString> headers; // names in lower case
+    QString body;
+};
 
 // The embedded browser as the task sees it: the operations the window, the dispatcher,
 // the generators and the blog entry filler call, and nothing more. WebEngineBrowser is the
@@ -50,6 +60,21 @@ public:
     virtual std::optional<int> Length() = 0;
     // innerHTML of the element at index (counted from 0) of that collection.
     virtual std::optional<QString> innerHtml(int index) = 0;
+    // The text the first element matching the CSS selector shows, blanks at its ends and runs
+    // of blanks inside it made single; nothing when no element matches.
+    virtual std::optional<QString> elementText(const QString& selector) = 0;
+
+    // Requests url from the page shown, as the page's own scripts would: with the session's
+    // cookies and the given request headers. Waits for the whole answer; nothing when none came
+    // in time or the page went away meanwhile.
+    virtual std::optional<FetchAnswer> fetch(const QString& url,
+                                             const QMap<QString, QString>& headers) = 0;
+    // Puts a text of any size on the page as the global variable name, for a script to use.
+    virtual bool setPageText(const QString& name, const QString& text) = 0;
+    // Runs one of the program's own scripts in the page and gives the value of its last
+    // expression; nothing when the script threw or the page did not answer within timeoutMs.
+    // Sites' pages never choose the script.
+    virtual std::optional<QVariant> runScript(const QString& script, int timeoutMs) = 0;
 
     // Placement in the window, in pixels of the browser's container.
     virtual int Top() const = 0;

@@ -23,6 +23,8 @@ public:
 
 private:
     void waitWhileBusy();
+    void goOnFromHome();
+    bool showsLoginAnswer() const;
     void submitLogin();
     void giveUpLogin();
 

@@ -9,6 +9,7 @@ enum class TaskStep
     LoginPage,  // the login page was asked for
     LoggingIn,  // the login form was submitted
     FriendList, // the friend-list page was asked for
+    Members,    // the site's members are being read from the page shown
     NewEntry    // the blog's new-entry page was asked for
 };
 
@@ -27,6 +28,11 @@ inline QString openingLogin()
 inline QString loggingIn(int attempt)
 {
     return QStringLiteral("正在登录（第 %1 次尝试）…").arg(attempt);
+}
+
+inline QString loginRefused()
+{
+    return QStringLiteral("用户名或者密码错误！");
 }
 
 inline QString openingFriendList(int percent)
@@ -64,6 +70,8 @@ inline QString action(TaskStep step)
         return QStringLiteral("登录");
     case TaskStep::FriendList:
         return QStringLiteral("打开好友列表页面");
+    case TaskStep::Members:
+        return QStringLiteral("读取成员列表");
     case TaskStep::NewEntry:
         break;
     }
@@ -78,6 +86,27 @@ inline QString loadFailed(TaskStep step, const QString& reason, const QString& u
 inline QString noFriendList(const QString& url)
 {
     return QStringLiteral("好友列表页面上没有找到好友列表，没有生成页面（%1）").arg(url);
+}
+
+inline QString readingMembers(int page, int pages)
+{
+    if (pages < 1)
+        return QStringLiteral("正在读取成员列表（第 %1 页）…").arg(page);
+    return QStringLiteral("正在读取成员列表（第 %1 页，共 %2 页）…").arg(page).arg(pages);
+}
+
+inline QString membersFailed(const QString& reason, const QString& url)
+{
+    return QStringLiteral("无法读取成员列表：%1（%2）").arg(reason, url);
+}
+
+// Only an administrator may list every member: for another account the route lists only those
+// with published posts, and a page of them would leave the others out without a word.
+inline QString membersNotListable(const QString& account)
+{
+    return QStringLiteral("账号 %1 不能列出网站的全部成员（只有管理员可以；其他账号只能看到发表过"
+                          "文章的成员），没有生成页面。请用管理员账号登录。")
+        .arg(account);
 }
 
 inline QString stalled(TaskStep step, int seconds, const QString& url)

@@ -3,7 +3,10 @@
 #include "automation/ResourceFilter.h"
 #include "automation/SilentWebPage.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QWebEngineLoadingInfo>
@@ -241,6 +244,96 @@ std::optional<QString> WebEngineBrowser::innerHtml(int index)
     if (!value || value->typeId() != QMetaType::QString)
         return std::nullopt;
     return value->toString();
+}
+
+std::optional<QString> WebEngineBrowser::elementText(const QString& selector)
+{
+    // An invalid selector throws, and a script that throws answers nothing.
+    const auto value = evaluate(QStringLiteral("(function (e) { return e ? e.innerText : null; })"
+                                               "(document.querySelector(%1))")
+                                    .arg(jsString(selector)));
+    if (!value || value->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value->toString().simplified();
+}
+
+// A script cannot wait for the request's promise: the page keeps the answer in a slot of its
+// own, as one JSON text, and the slot is asked for until it holds one.
+std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
+                                                   const QMap<QString, QString>& headers)
+{
+    QJsonObject requestHeaders;
+    for (auto header = headers.begin(); header != headers.end(); ++header)
+        requestHeaders.insert(header.key(), header.value());
+    const QString slot = QString::number(++m_fetches);
+    const bool started = evaluatesToTrue(
+        QStringLiteral(
+            "(function (slot, url, headers) {"
+            "  var store = window.nameartFetches || (window.nameartFetches = {});"
+            "  store[slot] = null;"
+            "  fetch(url, {credentials: 'include', cache: 'no-store', headers: headers})"
+            "    .then(function (r) { return r.text().then(function (body) {"
+            "      var h = {}; r.headers.forEach(function (v, k) { h[k] = v; });"
+            "      store[slot] = JSON.stringify({status: r.status, headers: h, body: body});"
+            "    }); })"
+            "    .catch(function (e) {"
+            "      store[slot] = JSON.stringify({status: 0, error: String(e)}); });"
+            "  return true;"
+            "})(%1, %2, %3)")
+            .arg(jsString(slot), jsString(url),
+                 QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact))));
+    if (!started)
+        return std::nullopt;
+    const std::optional<QString> result = fetchResult(slot);
+    if (!result)
+        return std::nullopt;
+    const QJsonObject answer = QJsonDocument::fromJson(result->toUtf8()).object();
+    FetchAnswer fetched;
+    fetched.status = answer.value(QStringLiteral("status")).toInt();
+    fetched.error = answer.value(QStringLiteral("error")).toString();
+    fetched.body = answer.value(QStringLiteral("body")).toString();
+    const QJsonObject answerHeaders = answer.value(QStringLiteral("headers")).toObject();
+    for (auto header = answerHeaders.begin(); header != answerHeaders.end(); ++header)
+        fetched.headers.insert(header.key().toLower(), header.value().toString());
+    return fetched;
+}
+
+// The answer of the request in slot once it has come, taken off the page; nothing when the time
+// is up or the page that made the request has gone (its slots go with it). Until the answer
+// comes the slot reads 0 (a script's null would not tell a wait from a failure).
+std::optional<QString> WebEngineBrowser::fetchResult(const QString& slot)
+{
+    const QString take = QStringLiteral("(function (store) {"
+                                        "  if (!store || !(%1 in store)) return false;"
+                                        "  var answer = store[%1]; if (answer === null) return 0;"
+                                        "  delete store[%1]; return answer;"
+                                        "})(window.nameartFetches)")
+                             .arg(jsString(slot));
+    const QDeadlineTimer deadline(FetchTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const auto value = evaluate(take);
+        if (!value || value->typeId() == QMetaType::Bool)
+            return std::nullopt;
+        if (value->typeId() == QMetaType::QString)
+            return value->toString();
+        QEventLoop round;
+        QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
+        round.exec();
+    }
+    return std::nullopt;
+}
+
+bool WebEngineBrowser::setPageText(const QString& name, const QString& text)
+{
+    return sendValueInPieces(text) &&
+           evaluatesToTrue(QStringLiteral("(window[%1] = window.nameartPieces.join(''),"
+                                          " delete window.nameartPieces, true)")
+                               .arg(jsString(name)));
+}
+
+std::optional<QVariant> WebEngineBrowser::runScript(const QString& script, int timeoutMs)
+{
+    return evaluate(script, timeoutMs);
 }
 
 int WebEngineBrowser::Top() const

@@ -33,6 +33,9 @@ public:
     // seconds for twenty megabytes.
     static constexpr int ReadBackTimeoutMs = 60000;
     static constexpr int PendingNavigationGuardMs = 5000;
+    // A request made from the page: how long its answer may take, and how often it is asked for.
+    static constexpr int FetchTimeoutMs = 60000;
+    static constexpr int FetchPollMs = 20;
     // A value longer than this goes to the page in pieces of this many UTF-16 units, each
     // piece one script with its own time limit.
     static constexpr int ValuePieceLength = 1 << 20;
@@ -55,6 +58,11 @@ public:
     bool Click(const QString& nameOrId) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
+    std::optional<QString> elementText(const QString& selector) override;
+    std::optional<FetchAnswer> fetch(const QString& url,
+                                     const QMap<QString, QString>& headers) override;
+    bool setPageText(const QString& name, const QString& text) override;
+    std::optional<QVariant> runScript(const QString& script, int timeoutMs) override;
 
     int Top() const override;
     void setWidth(int width) override;
@@ -74,6 +82,7 @@ private:
     void endPendingNavigation();
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
+    std::optional<QString> fetchResult(const QString& slot);
 
     QWebEngineProfile* m_profile;
     ResourceFilter* m_filter;
@@ -90,4 +99,6 @@ private:
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
     // Pictures load again once the next page has loaded.
     bool m_imagesAfterLoad = false;
+    // Names the slot on the page where each request's answer waits to be picked up.
+    unsigned m_fetches = 0;
 };

@@ -4,6 +4,7 @@
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 #include "automation/TaskWindow.h"
+#include "publish/BlockEditor.h"
 #include "publish/EntryText.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,19 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     if (!entryText)
         return QStringLiteral("找不到生成的页面文件 %1，日志没有填写。").arg(path);
     m_window.showStatus(TaskStatus::filling());
+    const QString text = QString::fromStdString(*entryText);
+    const QStringList failed = m_window.profile().editor.kind == EditorKind::BlockEditor
+                                   ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs)
+                                         .fill(QString::fromUtf8(kEntryTitle), text)
+                                   : fillFormFields(text);
+    if (failed.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("日志没有填好：%1。\r\n").arg(failed.join(QStringLiteral("；"))) +
+           TaskStatus::pageFileKept(path);
+}
+
+QStringList BlogEntryFiller::fillFormFields(const QString& text)
+{
     Browser& browser = m_window.webMain();
     QStringList failed;
     const EditorSettings& editor = m_window.profile().editor;
@@ -48,15 +62,11 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     const QString bodyField = QString::fromStdString(editor.bodyField);
     if (!browser.setValue(titleField, QString::fromUtf8(kEntryTitle)))
         failed << QStringLiteral("页面上没有标题栏（%1）").arg(titleField);
-    const QString text = QString::fromStdString(*entryText);
     if (!browser.setValue(bodyField, text))
         failed << QStringLiteral("页面上没有编辑框（%1）").arg(bodyField);
     else if (const std::optional<QString> mismatch = checkEditor(bodyField, text))
         failed << *mismatch;
-    if (failed.isEmpty())
-        return std::nullopt;
-    return QStringLiteral("日志没有填好：%1。\r\n").arg(failed.join(QStringLiteral("；"))) +
-           TaskStatus::pageFileKept(path);
+    return failed;
 }
 
 // The editor keeps its text as a text area does: line breaks written as LF.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "publish/BlockEditor.h"
+
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class TaskWindow;
@@ -14,14 +17,20 @@ public:
 
     void AddNew();
 
+    // How long a block editor may take to become ready on its loaded page.
+    void setEditorReadyBound(int ms) { m_editorReadyBoundMs = ms; }
+
 private:
     // What failed, in a message for the user, or nothing when the editor holds the whole page.
     std::optional<QString> fillEntryForm();
+    // What failed writing the title and editor fields of a form, each in a few words.
+    QStringList fillFormFields(const QString& text);
     std::optional<QString> checkEditor(const QString& field, const QString& text);
     void endTask();
 
     TaskWindow& m_window;
     bool m_filling = false;
+    int m_editorReadyBoundMs = BlockEditor::kDefaultReadyBoundMs;
 };
 
 // The fixed title of every entry, in both generation modes.

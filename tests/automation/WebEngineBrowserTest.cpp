@@ -148,6 +148,21 @@ public:
         serve(m_server, "/broken-parts",
               "<html><body><img src=\"/missing.png\"><script src=\"/missing.js\"></script>"
               "<iframe src=\"/status/500\"></iframe><p>parts</p></body></html>");
+        // A site's API: echoes the request's header and cookie, names its page count.
+        m_server.Get("/api/users", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-WP-TotalPages", "3");
+            res.set_content("[\"" + req.get_header_value("X-WP-Nonce") + "\",\"" +
+                                req.get_header_value("Cookie") + "\",\"成员\"]",
+                            "application/json; charset=utf-8");
+        });
+        m_server.Get("/api/off", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("{\"code\":\"rest_no_route\"}", "application/json");
+        });
+        serve(m_server, "/error-box",
+              "<html><body><form></form><div id=\"login_error\">\n  <strong>Error:</strong>"
+              " The password you entered for the username <strong>ann</strong> is\n"
+              " incorrect. <a href=\"#\">Lost your password?</a><br></div></body></html>");
         m_server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(600));
             res.set_content("<html><body><p>slow</p></body></html>", "text/html");
@@ -521,6 +536,55 @@ TEST_F(WebEngineBrowserTest, OperationsOnMissingElementsFail)
     EXPECT_EQ(browser->innerHtml(length), std::nullopt);
     EXPECT_EQ(browser->innerHtml(-1), std::nullopt);
     EXPECT_EQ(browser->innerHtml(1 << 30), std::nullopt);
+}
+
+// The page's own request carries its session's cookie and the header given; the answer comes
+// whole with its status and headers.
+TEST_F(WebEngineBrowserTest, FetchesFromThePageWithItsSessionAndHeaders)
+{
+    ASSERT_TRUE(load(QStringLiteral("/fields")));
+    ASSERT_TRUE(browser->runScript(QStringLiteral("document.cookie = 'session=s1'; true"), 5000));
+    const auto answer = browser->fetch(server->url(QStringLiteral("/api/users")),
+                                       {{QStringLiteral("X-WP-Nonce"), QStringLiteral("n0nce")}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, QStringLiteral("[\"n0nce\",\"session=s1\",\"成员\"]"));
+    EXPECT_EQ(answer->headers.value(QStringLiteral("x-wp-totalpages")), QStringLiteral("3"));
+
+    const auto off = browser->fetch(server->url(QStringLiteral("/api/off")), {});
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->status, 404);
+    EXPECT_EQ(off->body, QStringLiteral("{\"code\":\"rest_no_route\"}"));
+
+    const auto refused =
+        browser->fetch(QStringLiteral("http://127.0.0.1:%1/").arg(refusingPort()), {});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 0);
+    EXPECT_FALSE(refused->error.isEmpty());
+}
+
+// A text of megabytes reaches the page whole for the program's own script to use.
+TEST_F(WebEngineBrowserTest, PutsLongTextsOnThePageForItsScripts)
+{
+    ASSERT_TRUE(load(QStringLiteral("/fields")));
+    QString text;
+    while (text.size() < 2 * WebEngineBrowser::ValuePieceLength + 7)
+        text += QString::fromUtf16(u"<td alt='张三 \\ \"x\"'>\U0001F600\u2028</td>\n");
+    ASSERT_TRUE(browser->setPageText(QStringLiteral("nameartEntry"), text));
+    const auto held = browser->runScript(QStringLiteral("window.nameartEntry"), 10000);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->toString(), text);
+    EXPECT_EQ(browser->runScript(QStringLiteral("throw new Error('x')"), 5000), std::nullopt);
+}
+
+TEST_F(WebEngineBrowserTest, ReadsTheTextAnElementShows)
+{
+    ASSERT_TRUE(load(QStringLiteral("/error-box")));
+    EXPECT_EQ(browser->elementText(QStringLiteral("#login_error")),
+              QStringLiteral("Error: The password you entered for the username ann is incorrect. "
+                             "Lost your password?"));
+    EXPECT_EQ(browser->elementText(QStringLiteral("#nosuch")), std::nullopt);
+    EXPECT_EQ(browser->elementText(QStringLiteral("##bad")), std::nullopt);
 }
 
 TEST_F(WebEngineBrowserTest, SilentAnswersThePagesDialogsWithoutShowingThem)

@@ -5,6 +5,7 @@
 #include "friends/FriendExtraction.h"
 #include "friends/GetUserName.h"
 #include "friends/Utf8.h"
+#include "friends/WordPressMembers.h"
 #include "generate/PageGenerator.h"
 
 #include <cstdint>
@@ -114,6 +115,18 @@ void checkNames(const std::string& payload)
     }
 }
 
+// The same bytes as a WordPress site's answers: a page of members and the account's rights.
+void checkMembers(const std::string& payload)
+{
+    const MembersPage page = parseMembersPage(payload);
+    require(page.error.empty() || page.members.empty(), "a failed page gives no members");
+    for (const WordPressMember& member : page.members)
+        require(!member.id.empty() && isUtf8(member.name), "members have an id and a UTF-8 name");
+    const AccountRights rights = parseAccountRights(payload);
+    require(rights.known || !rights.listUsers, "rights come only from an answer that has them");
+    parseTotalPages(payload);
+}
+
 void checkPage(const std::string& payload, const GenerationSettings& settings)
 {
     const GenerationResult result = generatePage(payload, settings);
@@ -139,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GenerationSettings settings = settingsFrom(input);
     const std::string payload = input.ConsumeRemainingBytesAsString();
     checkNames(payload);
+    checkMembers(payload);
     checkPage(payload, settings);
     return 0;
 }

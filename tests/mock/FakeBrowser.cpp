@@ -43,6 +43,7 @@ void FakeBrowser::completeLoad()
     const std::optional<LoadFailure> failure = failureFor ? failureFor(url) : std::nullopt;
     m_page = failure ? FakePage{url, {}, QStringLiteral("<h2>error</h2>")} : pageAt(url);
     values.clear();
+    pageTexts.clear();
     if (failure)
         emit NavigateError(url, *failure);
     emit DocumentComplete(m_page.url);
@@ -52,6 +53,7 @@ void FakeBrowser::showPage(const FakePage& page)
 {
     m_page = page;
     values.clear();
+    pageTexts.clear();
     emit DocumentComplete(m_page.url);
 }
 
@@ -104,6 +106,32 @@ std::optional<QString> FakeBrowser::innerHtml(int index)
     if (index != m_page.length - 1)
         return std::nullopt;
     return m_page.lastElementHtml;
+}
+
+std::optional<QString> FakeBrowser::elementText(const QString& selector)
+{
+    if (!m_page.texts.contains(selector))
+        return std::nullopt;
+    return m_page.texts.value(selector);
+}
+
+std::optional<FetchAnswer> FakeBrowser::fetch(const QString& url,
+                                              const QMap<QString, QString>& headers)
+{
+    fetches << url;
+    return fetchAnswer ? fetchAnswer(url, headers) : std::nullopt;
+}
+
+bool FakeBrowser::setPageText(const QString& name, const QString& text)
+{
+    pageTexts[name] = text;
+    return true;
+}
+
+std::optional<QVariant> FakeBrowser::runScript(const QString& script, int)
+{
+    scripts << script;
+    return scriptAnswer ? scriptAnswer(script, pageTexts) : std::nullopt;
 }
 
 int FakeBrowser::Top() const

@@ -9,13 +9,14 @@
 #include <memory>
 
 // A page as the fake browser shows it: its address, the names of its form elements and the
-// inner HTML of its last element.
+// inner HTML of its last element; the texts its elements show, by CSS selector.
 struct FakePage
 {
     QString url;
     QStringList elements;
     QString lastElementHtml;
     int length = 1;
+    QMap<QString, QString> texts = {};
 };
 
 // A scripted browser. Navigate starts a load that completes from the event loop (like a real
@@ -40,12 +41,24 @@ public:
     std::function<QString(const QString& nameOrId, const QString& text)> storedValue;
     // Called as each navigation is asked for, before it starts.
     std::function<void(const QString& url)> onNavigate;
+    // What a request made from the page shown gets back, or nothing for no answer in time.
+    std::function<std::optional<FetchAnswer>(const QString& url,
+                                             const QMap<QString, QString>& headers)>
+        fetchAnswer;
+    // The value of a script run in the page, given the page's variables set by setPageText;
+    // nothing for a script that throws or takes too long.
+    std::function<std::optional<QVariant>(const QString& script,
+                                          const QMap<QString, QString>& pageTexts)>
+        scriptAnswer;
     // False: loads stay pending until completeLoad() is called.
     bool autoComplete = true;
 
     QStringList navigations;
     QStringList clicks;
-    QMap<QString, QString> values; // element values written on the current page
+    QMap<QString, QString> values;    // element values written on the current page
+    QMap<QString, QString> pageTexts; // variables set on the current page
+    QStringList fetches;              // every address requested from a page, in order
+    QStringList scripts;              // every script run
     int silentWrites = 0;
     // Whether images are skipped, now and at each navigation the task asked for.
     bool skipImages = false;
@@ -69,6 +82,11 @@ public:
     bool Click(const QString& nameOrId) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
+    std::optional<QString> elementText(const QString& selector) override;
+    std::optional<FetchAnswer> fetch(const QString& url,
+                                     const QMap<QString, QString>& headers) override;
+    bool setPageText(const QString& name, const QString& text) override;
+    std::optional<QVariant> runScript(const QString& script, int timeoutMs) override;
     int Top() const override;
     void setWidth(int width) override;
     void setHeight(int height) override;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Browser;
+
+// Fills WordPress's block editor on its new-post page from the page's own scripts: the title,
+// and the whole entry as exactly one Custom HTML block, which keeps the markup as it is. The
+// editor's own content is then read back and compared. Nothing is saved or published.
+class BlockEditor
+{
+public:
+    // How long the editor may take to become ready once its page has loaded, and how often it is
+    // asked.
+    static constexpr int kDefaultReadyBoundMs = 30000;
+    static constexpr int kReadyPollMs = 100;
+    static constexpr int kScriptTimeoutMs = 5000;
+    // Reading back a long entry waits for the editor to serialise it.
+    static constexpr int kReadBackTimeoutMs = 60000;
+
+    // The scripts the editor is driven with; a fake page answers them by these texts.
+    static const QString& readyScript();
+    static const QString& fillScript();
+    static const QString& titleScript();
+    static const QString& contentScript();
+    // Page variables the fill script takes the title and the entry from.
+    static constexpr const char* kTitleVariable = "nameartTitle";
+    static constexpr const char* kEntryVariable = "nameartEntry";
+
+    // What the editor's content is once it holds exactly one Custom HTML block of entry.
+    static QString blockContent(const QString& entry);
+
+    explicit BlockEditor(Browser& browser, int readyBoundMs = kDefaultReadyBoundMs)
+        : m_browser(browser), m_readyBoundMs(readyBoundMs)
+    {
+    }
+
+    // What failed, each in a few words for the user; empty when the editor holds the title and
+    // the whole entry.
+    QStringList fill(const QString& title, const QString& entry);
+
+private:
+    bool waitUntilReady();
+
+    Browser& m_browser;
+    int m_readyBoundMs;
+};

@@ -1,0 +1,225 @@
+// The whole task on a WordPress site over a scripted browser: the login and how the site answers
+// it, the members through the REST route, and the block editor.
+#include "FakeBrowser.h"
+#include "FakeMessageBoxes.h"
+#include "FakeWordPress.h"
+#include "WaitUntil.h"
+#include "WordPressProfile.h"
+#include "app/FormMain.h"
+#include "app/TaskController.h"
+#include "automation/SiteEndpoints.h"
+#include "automation/SiteProfile.h"
+#include "automation/TaskStatus.h"
+#include "friends/WordPressMembers.h"
+#include "publish/BlogEntryFiller.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBase = "http://wp.test";
+const QString kLogin = kBase + "/wp-login.php";
+const QString kConfirm = kBase + "/wp-login.php?action=confirm_admin_email";
+const QString kDashboard = kBase + "/wp-admin/";
+const QString kNewPost = kBase + "/wp-admin/post-new.php";
+const QString kPassword = "right";
+const QString kRefusal = "Error: The password you entered for the username admin is incorrect. "
+                         "Lost your password?";
+
+class WordPressFlowTest : public testing::Test
+{
+protected:
+    WordPressFlowTest()
+    {
+        EXPECT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
+        browser = new FakeBrowser;
+        site.attach(*browser);
+        browser->pageFor = [this](const QString& url) { return pageFor(url); };
+        browser->clickLeadsTo = [this](const QString& name) {
+            if (name != "wp-submit")
+                return QString();
+            refused = browser->values.value("pwd") != kPassword;
+            return refused ? kLogin : (askToConfirm ? kConfirm : kDashboard);
+        };
+        form = std::make_unique<FormMain>(browser, boxes, wordPressProfileAt(kBase.toStdString()),
+                                          folder.path());
+        form->blogEntryFiller().setEditorReadyBound(300);
+        form->TxtUserName->setText("admin");
+        form->TxtPassWord->setText(kPassword);
+        waitUntil([this] { return browser->pendingLoads() == 0; });
+        browser->navigations.clear();
+    }
+
+    FakePage pageFor(const QString& url)
+    {
+        if (url == kLogin) {
+            FakePage page{url, {"log", "pwd", "wp-submit"}, "<p>login</p>"};
+            if (refused)
+                page.texts["#login_error"] = kRefusal;
+            return page;
+        }
+        return {url, {}, "<p></p>"};
+    }
+
+    // Runs a task to its closing message or its failure; returns the last message.
+    QString runTask()
+    {
+        form->CmdAddLogin->click();
+        EXPECT_TRUE(waitUntil([this] { return boxes.shown.size() >= 2; }, 20000));
+        QCoreApplication::processEvents();
+        return boxes.shown.isEmpty() ? QString() : boxes.shown.last().prompt;
+    }
+
+    void expectIdle()
+    {
+        EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
+        EXPECT_FALSE(form->flags().bBusy);
+    }
+
+    QString pageFile() const { return folder.filePath("temp.html"); }
+
+    QTemporaryDir folder;
+    FakeMessageBoxes boxes;
+    FakeWordPress site;
+    FakeBrowser* browser;
+    std::unique_ptr<FormMain> form;
+    bool refused = false;
+    bool askToConfirm = false;
+};
+
+// In both modes: every member of the three pages is on the page, and the editor holds it as one
+// Custom HTML block; nothing is clicked after the login, so nothing is saved or published.
+TEST_F(WordPressFlowTest, TaskFillsTheBlockEditorWithEveryMember)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        boxes.shown.clear();
+        browser->navigations.clear();
+        browser->clicks.clear();
+        browser->fetches.clear();
+        form->Option1->setChecked(table);
+        EXPECT_EQ(runTask(), QString::fromUtf8(TaskController::kDonePrompt));
+        EXPECT_EQ(browser->navigations, (QStringList{kLogin, kNewPost}));
+        EXPECT_EQ(browser->clicks, QStringList{"wp-submit"});
+        EXPECT_EQ(browser->fetches.size(), 5);
+        EXPECT_EQ(site.title, QString::fromUtf8(kEntryTitle));
+        EXPECT_TRUE(site.content.startsWith("<!-- wp:html -->\n<"));
+        EXPECT_TRUE(site.content.endsWith(">\n<!-- /wp:html -->"));
+        EXPECT_FALSE(site.content.contains("\r"));
+        EXPECT_FALSE(site.welcomeGuide);
+        EXPECT_FALSE(QFile::exists(pageFile()));
+        expectIdle();
+    }
+    // The table has every member once, names decoded and escaped again for the page.
+    for (const int k : {1, 100, 101, 250})
+        EXPECT_TRUE(
+            site.content.contains(QString("<img src='http://wp.test/avatar/%1.png?s=96'").arg(k)))
+            << k;
+    EXPECT_TRUE(site.content.contains("Tom &amp; Jerry 4"));
+    EXPECT_TRUE(site.content.contains("O&#39;Brien 5"));
+}
+
+TEST_F(WordPressFlowTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
+{
+    form->TxtPassWord->setText("wrong");
+    EXPECT_EQ(runTask(), kRefusal);
+    EXPECT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(browser->clicks, QStringList{"wp-submit"}) << "no second try";
+    EXPECT_EQ(browser->navigations, QStringList{kLogin});
+    EXPECT_TRUE(browser->fetches.isEmpty());
+    expectIdle();
+}
+
+// The page WordPress puts between the login and the dashboard: the session is open, so the
+// members are read from there; nothing on it is answered.
+TEST_F(WordPressFlowTest, TheAdminEmailConfirmationPageDoesNotStopTheTask)
+{
+    askToConfirm = true;
+    EXPECT_EQ(runTask(), QString::fromUtf8(TaskController::kDonePrompt));
+    EXPECT_EQ(browser->clicks, QStringList{"wp-submit"});
+    EXPECT_EQ(browser->navigations, (QStringList{kLogin, kNewPost}));
+    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_TRUE(site.content.contains("?s=96"));
+}
+
+// Failures while reading the members end the task before any page is written.
+TEST_F(WordPressFlowTest, MembersThatCannotBeReadEndTheTaskBeforeAnyPage)
+{
+    const QString second = QString::fromStdString(
+        membersPageAddress(kBase.toStdString(), kMembersRoute, kMembersPerPage, 2));
+    const struct
+    {
+        bool administrator;
+        QMap<QString, int> statusFor;
+        QString message;
+    } cases[] = {
+        {false, {}, TaskStatus::membersNotListable("admin")},
+        {true, {{second, 500}}, "无法读取成员列表：服务器返回 HTTP 500（" + second + "）"},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        browser->navigations.clear();
+        site.administrator = c.administrator;
+        site.statusFor = c.statusFor;
+        EXPECT_EQ(runTask(), c.message);
+        EXPECT_EQ(browser->navigations, QStringList{kLogin});
+        EXPECT_FALSE(QFile::exists(pageFile()));
+        EXPECT_TRUE(site.content.isEmpty());
+        expectIdle();
+    }
+}
+
+// The members are read while events go on: a stop meanwhile ends the task without a message,
+// and what the reading then finds opens no page.
+TEST_F(WordPressFlowTest, AStopWhileTheMembersAreReadEndsTheTaskQuietly)
+{
+    const auto wordPress = browser->fetchAnswer;
+    browser->fetchAnswer = [&](const QString& url, const QMap<QString, QString>& headers) {
+        if (url.endsWith("page=2") && form->flags().bBusy) {
+            form->CmdAddLogin->click(); // the page reading them goes with the stop
+            return std::optional<FetchAnswer>();
+        }
+        return wordPress(url, headers);
+    };
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown.size(), 1) << boxes.shown.last().prompt.toStdString();
+    EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
+    EXPECT_FALSE(QFile::exists(pageFile()));
+    expectIdle();
+}
+
+// The page file stays for the user to paste by hand, and the message says why and where.
+TEST_F(WordPressFlowTest, AnEditorThatIsNotFilledKeepsThePageFile)
+{
+    const struct
+    {
+        int readyAfterAsking;
+        std::function<QString(const QString&)> keep;
+        QString failure;
+    } cases[] = {
+        {-1, nullptr, "区块编辑器在 0.3 秒内没有准备好"},
+        {1, [](const QString& entry) { return entry.left(entry.size() / 2); },
+         "区块编辑器中的内容与生成的页面不符"},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        site.readyAfterAsking = c.readyAfterAsking;
+        site.readyAsked = 0;
+        site.keepContent = c.keep;
+        const QString message = runTask();
+        EXPECT_TRUE(message.startsWith("日志没有填好：" + c.failure)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(TaskStatus::pageFileKept(pageFile())));
+        EXPECT_TRUE(QFile::exists(pageFile()));
+        expectIdle();
+        QFile::remove(pageFile());
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// Whole tasks on a real WordPress (scripts/wordpress-site): the window, the embedded browser,
+// the members through the REST route and the block editor, offscreen. One site serves every
+// test of this program.
+#include "FakeMessageBoxes.h"
+#include "WaitUntil.h"
+#include "WordPressSite.h"
+#include "app/FormMain.h"
+#include "app/PictureSaver.h"
+#include "app/TaskController.h"
+#include "automation/SiteProfileFile.h"
+#include "automation/TaskStatus.h"
+#include "automation/WebEngineBrowser.h"
+#include "generate/GbkEncoder.h"
+#include "generate/HtmlEscape.h"
+#include "publish/BlockEditor.h"
+#include "publish/BlogEntryFiller.h"
+#include "publish/EntryText.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+constexpr int kTaskTimeoutMs = 120000;
+// One site for every test of the program.
+testing::Environment* const kSite = testing::AddGlobalTestEnvironment(new WordPressSiteEnvironment);
+const QString kUnsetAnswer = "<no answer>";
+
+class WordPressEndToEndTest : public testing::Test
+{
+protected:
+    static const WordPressSite& site() { return WordPressSiteEnvironment::site(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(site().started()) << site().output().toStdString();
+        ASSERT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
+        // The profile that comes with the program, at the site's address.
+        std::string error;
+        const std::optional<SiteProfile> profile =
+            readSiteProfile(NAMEART_WORDPRESS_PROFILE, error);
+        ASSERT_TRUE(profile) << error;
+        form = std::make_unique<FormMain>(new WebEngineBrowser(nullptr), boxes,
+                                          withBase(*profile, site().base().toStdString()),
+                                          folder.path());
+        form->show();
+        // Connected after the window's own handler: the page file has just been written.
+        QObject::connect(form->TimerStart, &QTimer::timeout, form.get(), [this] {
+            generatedEntry = QString::fromStdString(
+                readEntryText(QFile::encodeName(form->pageFilePath()).toStdString()).value_or(""));
+        });
+        ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }));
+    }
+
+    // Runs one task with the account; returns the message it ended with.
+    QString runTask(const WordPressSite::Account& account)
+    {
+        boxes.shown.clear();
+        form->TxtUserName->setText(account.user);
+        form->TxtPassWord->setText(account.password);
+        form->CmdAddLogin->click();
+        waitUntil([this] { return boxes.shown.size() >= 2; }, kTaskTimeoutMs);
+        return boxes.shown.size() >= 2 ? boxes.shown[1].prompt : QString();
+    }
+
+    QString evaluate(const QString& script)
+    {
+        auto* view = qobject_cast<QWebEngineView*>(form->WebMain->widget());
+        QString answer = kUnsetAnswer;
+        view->page()->runJavaScript(script,
+                                    [&](const QVariant& value) { answer = value.toString(); });
+        waitUntil([&] { return answer != kUnsetAnswer; }, 30000);
+        return answer;
+    }
+
+    void expectIdle()
+    {
+        EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
+        EXPECT_FALSE(form->flags().bBusy);
+    }
+
+    QTemporaryDir folder;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<FormMain> form;
+    QString generatedEntry;
+};
+
+// The administrator's task in both modes: the editor holds the title and exactly one Custom
+// HTML block whose content is the page file's text, read back whole from the editor itself.
+TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        form->Option1->setChecked(table);
+        generatedEntry.clear();
+        ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+        ASSERT_FALSE(generatedEntry.isEmpty());
+        EXPECT_TRUE(form->WebMain->LocationURL().contains("/wp-admin/post-new.php"));
+        EXPECT_EQ(evaluate(BlockEditor::contentScript()),
+                  BlockEditor::blockContent(generatedEntry));
+        EXPECT_EQ(evaluate(BlockEditor::titleScript()), QString::fromUtf8(kEntryTitle));
+        EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getBlocks().length"), "1");
+        EXPECT_EQ(evaluate("wp.data.select('core/edit-post').isFeatureActive('welcomeGuide')"),
+                  "false");
+        // Nothing is saved by the tool, not even by the editor's autosave.
+        EXPECT_EQ(evaluate("wp.data.select('core/editor').isPostAutosavingLocked()"), "true");
+        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        expectIdle();
+    }
+}
+
+// Every member of the site's three pages is a cell of the table, each name decoded once and
+// escaped once for the page.
+TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
+{
+    form->Option1->setChecked(true);
+    ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+    const int users = site().members() + 2; // with the administrator and the author
+    EXPECT_GT(users, 200);
+    EXPECT_EQ(generatedEntry.count("<img "), users);
+    // Each links to the member's own page on the site.
+    EXPECT_EQ(generatedEntry.count("<a href='" + site().base() + "/?author="), users);
+
+    QFile list(site().folder() + "/members.tsv");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    int found = 0, names = 0;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3 || fields[2].contains('<'))
+            continue; // WordPress strips what looks like a tag from a display name
+        ++names;
+        // As the page file holds it: escaped, and what GBK lacks as character references.
+        GbkEncoder& gbk = GbkEncoder::forThisThread();
+        const QString alt =
+            QString::fromStdString(gbk.decode(gbk.encode(htmlEscape(fields[2].toStdString()))));
+        found += generatedEntry.contains("alt='姓名: " + alt + "'");
+    }
+    EXPECT_GT(names, 200);
+    EXPECT_EQ(found, names);
+    EXPECT_FALSE(generatedEntry.contains("&amp;amp;"));
+    EXPECT_FALSE(generatedEntry.contains("&#039;"));
+
+    // The picture of the page: every avatar fetched from the site in the task's session.
+    PictureSaver& saver = form->pictureSaver();
+    saver.askPath = [this](const QString&) { return folder.filePath("page.png"); };
+    std::optional<PictureMaker::Result> saved;
+    QObject::connect(&saver, &PictureSaver::saved,
+                     [&](const PictureMaker::Result& result) { saved = result; });
+    ASSERT_TRUE(form->CmdSavePicture->isEnabled());
+    form->CmdSavePicture->click();
+    ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
+    ASSERT_TRUE(saved->saved) << saved->error.toStdString();
+    EXPECT_EQ(saved->avatars, users);
+    EXPECT_EQ(saved->failedAvatars, 0);
+    EXPECT_EQ(saved->greyCells, 0);
+}
+
+TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
+{
+    const QString message = runTask({site().admin().user, "not-the-password"});
+    EXPECT_EQ(message, evaluate("document.querySelector('#login_error').innerText").simplified());
+    EXPECT_TRUE(message.contains(site().admin().user)) << message.toStdString();
+    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_TRUE(form->WebMain->LocationURL().contains("wp-login.php"));
+    expectIdle();
+}
+
+TEST_F(WordPressEndToEndTest, AnAuthorIsToldItCannotListTheMembers)
+{
+    EXPECT_EQ(runTask(site().author()), TaskStatus::membersNotListable(site().author().user));
+    EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+    EXPECT_FALSE(form->WebMain->LocationURL().contains("post-new.php"));
+    expectIdle();
+}
+
+} // namespace

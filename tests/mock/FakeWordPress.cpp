@@ -1,0 +1,121 @@
+#include "FakeWordPress.h"
+
+#include "friends/WordPressMembers.h"
+#include "publish/BlockEditor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+void FakeWordPress::attach(FakeBrowser& browser)
+{
+    browser.fetchAnswer = [this](const QString& url, const QMap<QString, QString>& headers) {
+        return answer(url, headers);
+    };
+    browser.scriptAnswer = [this](const QString& script, const QMap<QString, QString>& texts) {
+        return runScript(script, texts);
+    };
+}
+
+// Names with what WordPress escapes in them: "&" and "'" as references, and a few the same.
+QString FakeWordPress::rawName(int k)
+{
+    switch (k % 4) {
+    case 0:
+        return QStringLiteral("Tom &amp; Jerry %1").arg(k);
+    case 1:
+        return QStringLiteral("O&#039;Brien %1").arg(k);
+    case 2:
+        return QStringLiteral("王小明");
+    }
+    return QStringLiteral("Zoë %1").arg(k);
+}
+
+QString FakeWordPress::decodedName(int k)
+{
+    return QString(rawName(k))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        .replace(QStringLiteral("&#039;"), QStringLiteral("'"));
+}
+
+QString FakeWordPress::usersPage(int page) const
+{
+    QJsonArray users;
+    const int first = (page - 1) * kMembersPerPage + 1;
+    for (int k = first; k <= members && k < first + kMembersPerPage; ++k) {
+        QJsonObject avatars;
+        for (const int size : {24, 48, 96})
+            avatars.insert(QString::number(size),
+                           QStringLiteral("%1/avatar/%2.png?s=%3").arg(base).arg(k).arg(size));
+        users.append(QJsonObject{{"id", k},
+                                 {"name", rawName(k)},
+                                 {"slug", QStringLiteral("m%1").arg(k)},
+                                 {"link", QStringLiteral("%1/?author=%2").arg(base).arg(k)},
+                                 {"avatar_urls", avatars}});
+    }
+    return QString::fromUtf8(QJsonDocument(users).toJson(QJsonDocument::Compact));
+}
+
+std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
+                                                 const QMap<QString, QString>& headers)
+{
+    FetchAnswer fetched;
+    fetched.status = 200;
+    if (statusFor.contains(url)) {
+        fetched.status = statusFor.value(url);
+        fetched.body =
+            QStringLiteral(R"({"code":"rest_no_route","data":{"status":%1}})").arg(fetched.status);
+        return fetched;
+    }
+    const bool session = headers.value(QStringLiteral("X-WP-Nonce")) == nonce;
+    const std::string base8 = base.toStdString();
+    if (url == QString::fromStdString(restNonceAddress(base8))) {
+        fetched.body = nonce;
+    } else if (url == QString::fromStdString(currentUserAddress(base8, kMembersRoute))) {
+        if (!session) {
+            fetched.status = 401;
+            fetched.body = QStringLiteral(R"({"code":"rest_not_logged_in"})");
+        } else {
+            fetched.body = administrator
+                               ? QStringLiteral(R"({"id":1,"capabilities":{"list_users":true}})")
+                               : QStringLiteral(R"({"id":2,"capabilities":{"read":true}})");
+        }
+    } else {
+        const int pages = std::max(1, (members + kMembersPerPage - 1) / kMembersPerPage);
+        for (int page = 1; page <= pages; ++page)
+            if (url == QString::fromStdString(
+                           membersPageAddress(base8, kMembersRoute, kMembersPerPage, page))) {
+                // Without the session the site lists only members with published posts: none.
+                fetched.body = session ? usersPage(page) : QStringLiteral("[]");
+                fetched.headers.insert(QStringLiteral("x-wp-totalpages"),
+                                       QString::number(session ? pages : 0));
+                return fetched;
+            }
+        fetched.status = 404;
+    }
+    return fetched;
+}
+
+std::optional<QVariant> FakeWordPress::runScript(const QString& script,
+                                                 const QMap<QString, QString>& texts)
+{
+    const bool ready = readyAfterAsking >= 0 && readyAsked > readyAfterAsking;
+    if (script == BlockEditor::readyScript()) {
+        ++readyAsked;
+        return QVariant(readyAfterAsking >= 0 && readyAsked > readyAfterAsking);
+    }
+    if (!ready)
+        return std::nullopt; // wp.data is not there yet: the script throws
+    if (script == BlockEditor::fillScript()) {
+        welcomeGuide = false;
+        title = texts.value(QString::fromUtf8(BlockEditor::kTitleVariable));
+        const QString entry = texts.value(QString::fromUtf8(BlockEditor::kEntryVariable));
+        content = BlockEditor::blockContent(keepContent ? keepContent(entry) : entry);
+        return QVariant(true);
+    }
+    if (script == BlockEditor::titleScript())
+        return QVariant(title);
+    if (script == BlockEditor::contentScript())
+        return QVariant(content);
+    return std::nullopt;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FakeBrowser.h"
+
+#include <QMap>
+#include <QString>
+#include <functional>
+
+// A WordPress site as the fake browser's requests and scripts meet it: the session's nonce,
+// the account's rights, the members' REST route and the block editor of the new-post page.
+class FakeWordPress
+{
+public:
+    QString base = QStringLiteral("http://wp.test");
+    int members = 250;
+    QString nonce = QStringLiteral("n0nce");
+    bool administrator = true;
+    // Answers of that status (and a WordPress error body) instead, by address.
+    QMap<QString, int> statusFor;
+    // How many times the editor is asked before it is ready; -1: never.
+    int readyAfterAsking = 2;
+    // What the editor makes of the block's content; by default it keeps it as it is.
+    std::function<QString(const QString&)> keepContent;
+
+    // The editor as the fill left it.
+    bool welcomeGuide = true;
+    QString title;
+    QString content;
+    int readyAsked = 0;
+
+    // Answers the browser's requests and scripts from now on.
+    void attach(FakeBrowser& browser);
+
+    // Member k (from 1) in the site's order, as the route names it (with character references)
+    // and as a reader should decode it.
+    static QString rawName(int k);
+    static QString decodedName(int k);
+    QString usersPage(int page) const;
+
+private:
+    std::optional<FetchAnswer> answer(const QString& url, const QMap<QString, QString>& headers);
+    std::optional<QVariant> runScript(const QString& script, const QMap<QString, QString>& texts);
+};

@@ -1,0 +1,87 @@
+// Filling WordPress's block editor, over a scripted browser whose page plays the editor.
+#include "publish/BlockEditor.h"
+#include "FakeWordPress.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTitle = QStringLiteral("朋友们，你们咋都在我名字里...赞");
+// Markup with what a script literal or the editor could trip over: quotes, backslashes, a
+// line break, a script end tag and characters outside the Basic Multilingual Plane.
+const QString kEntry = QStringLiteral("<table border='0'><tr><td><a href='http://wp.test/?author=3'"
+                                      "target='_blank'><img src=\"x\" alt='姓名: O'Brien \\ 𠮷'>"
+                                      "</a></td></tr>\n</script></table>");
+
+class BlockEditorTest : public testing::Test
+{
+protected:
+    BlockEditorTest() { site.attach(browser); }
+
+    FakeBrowser browser;
+    FakeWordPress site;
+    BlockEditor editor{browser};
+};
+
+TEST_F(BlockEditorTest, MakesThePostOneCustomHtmlBlockAndReadsItBackWhole)
+{
+    site.readyAfterAsking = 3;
+    EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList());
+    EXPECT_EQ(site.title, kTitle);
+    EXPECT_EQ(site.content, "<!-- wp:html -->\n" + kEntry + "\n<!-- /wp:html -->");
+    EXPECT_FALSE(site.welcomeGuide);
+    EXPECT_EQ(site.readyAsked, 4);
+    // Asked until ready, then filled once, then both read back.
+    EXPECT_EQ(browser.scripts.count(BlockEditor::fillScript()), 1);
+    EXPECT_EQ(browser.scripts.last(), BlockEditor::contentScript());
+}
+
+TEST_F(BlockEditorTest, AnEditorThatIsNeverReadyFailsAtTheBound)
+{
+    site.readyAfterAsking = -1;
+    BlockEditor editor{browser, 400};
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList{"区块编辑器在 0.4 秒内没有准备好"});
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(browser.scripts.contains(BlockEditor::fillScript()));
+    EXPECT_TRUE(site.content.isEmpty());
+}
+
+// What the editor holds is compared whole: one character lost or changed is a failure.
+TEST_F(BlockEditorTest, AnEditorThatKeepsOtherContentIsAFailure)
+{
+    const struct
+    {
+        std::function<QString(const QString&)> keep;
+        QString failure;
+    } cases[] = {
+        {[](const QString& entry) { return entry.chopped(1); },
+         QStringLiteral("区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
+             .arg(BlockEditor::blockContent(kEntry).size())
+             .arg(BlockEditor::blockContent(kEntry).size() - 1)},
+        {[](const QString& entry) { return QString(entry).replace("'_blank'", "'_blank' rel"); },
+         QStringLiteral("区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
+             .arg(BlockEditor::blockContent(kEntry).size())
+             .arg(BlockEditor::blockContent(kEntry).size() + 4)},
+        {[](const QString& entry) { return QString(entry).replace("O'Brien", "O’Brien"); },
+         QStringLiteral("区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %1 个字符）")
+             .arg(BlockEditor::blockContent(kEntry).size())},
+    };
+    for (const auto& c : cases) {
+        site.keepContent = c.keep;
+        EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList{c.failure});
+    }
+}
+
+TEST_F(BlockEditorTest, AnEditorPageWithoutTheEditorsScriptsFails)
+{
+    browser.scriptAnswer = [](const QString& script, const QMap<QString, QString>&) {
+        return script == BlockEditor::readyScript() ? std::optional<QVariant>(true) : std::nullopt;
+    };
+    EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList{"无法写入区块编辑器"});
+}
+
+} // namespace
