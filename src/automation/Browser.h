@@ -50,6 +50,10 @@ public:
     virtual std::optional<int> Length() = 0;
     // innerHTML of the element at index (counted from 0) of that collection.
     virtual std::optional<QString> innerHtml(int index) = 0;
+    // False when the page gave no answer at all to the last document operation within its time
+    // limit, as opposed to an answer saying no (no such element): what the operation did is
+    // then unknown, and the caller must not take it as done.
+    virtual bool answered() const { return true; }
 
     // Placement in the window, in pixels of the browser's container.
     virtual int Top() const = 0;

@@ -3,6 +3,7 @@
 #include "automation/ResourceFilter.h"
 #include "automation/SilentWebPage.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWebEngineCookieStore>
@@ -285,8 +286,18 @@ std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script, int ti
                           });
     if (!answer->has_value()) {
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
+        // The engine runs its own work (the page's answer among it) from events it posts to
+        // itself, and asks for one only when none is queued. When this wait starts inside the
+        // handler of a posted event (the page-load signal is one), such an event may already
+        // be queued behind it; Qt's nested loop then believes the queue empty and sleeps, and
+        // the engine waits for its queued event: nothing moves until the time limit ends the
+        // loop. Seen on the first page after a change of the page's renderer process, the
+        // login page after the start page. Delivering what is queued first lets the engine run.
+        QCoreApplication::sendPostedEvents();
+        if (!answer->has_value())
+            loop.exec();
     }
+    m_answered = answer->has_value();
     // A script that throws answers with an invalid value.
     if (!answer->has_value() || !(*answer)->isValid())
         return std::nullopt;

@@ -55,6 +55,7 @@ public:
     bool Click(const QString& nameOrId) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
+    bool answered() const override { return m_answered; }
 
     int Top() const override;
     void setWidth(int width) override;
@@ -84,10 +85,14 @@ private:
     // Set by Navigate until the engine reports the load's start, so that a caller who navigates
     // and asks at once already sees the browser busy. A navigation inside the same document
     // reports no load at all: the address change ends it, and failing that the guard does, so
-    // the browser never stays busy for a load that never comes.
+    // the browser never stays busy for a load that never comes. The engine reports a load it
+    // has taken on within milliseconds, before any request goes out; the guard waits for a
+    // report that will not come (a navigation the engine dropped), and its bound is seconds
+    // so that a machine busy with other work does not end a real load's wait early.
     bool m_navigationPending = false;
     QTimer m_pendingGuard;
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
+    bool m_answered = true;
     // Pictures load again once the next page has loaded.
     bool m_imagesAfterLoad = false;
 };

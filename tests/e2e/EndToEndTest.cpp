@@ -155,6 +155,40 @@ TEST_F(EndToEndTest, NameArtWithThreeHundredFriends)
     EXPECT_EQ(publishAndCountLinkedAvatars(), avatars);
 }
 
+// The window as a user has it: the start page has loaded and sat idle a few seconds before the
+// first press. The first page of a task then comes in a renderer process of its own, the start
+// page being the program's own; the login page's answers must arrive all the same. Three tasks
+// in a row, the third after a stopped one (which went back to the start page), each ending with
+// the editor read back whole; a page that does not answer fails the task with its message.
+TEST_F(EndToEndTest, ThreeTasksInARowFromTheIdleStartPage)
+{
+    startSite({"--friends", "300", "--seed", "5"});
+    ASSERT_EQ(form->WebMain->LocationURL(), SiteEndpoints::authorHomePage());
+    QTest::qWait(3000);
+    for (int task = 1; task <= 3; ++task) {
+        SCOPED_TRACE(task);
+        if (task == 3) {
+            form->CmdAddLogin->click();
+            ASSERT_TRUE(waitUntil([this] { return form->flags().nLoginTries == 1; }));
+            form->CmdAddLogin->click(); // stop: back to the start page
+            ASSERT_TRUE(waitUntil([this] {
+                return !form->WebMain->Busy() &&
+                       form->WebMain->LocationURL() == SiteEndpoints::authorHomePage();
+            }));
+            QTest::qWait(2000);
+        }
+        boxes.shown.clear();
+        generatedEntry.clear();
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }, kTaskTimeoutMs));
+        ASSERT_TRUE(boxes.shown[1].prompt == kDone) << boxes.shown[1].prompt.toStdString();
+        EXPECT_GT(generatedEntry.size(), 10000);
+        EXPECT_TRUE(editorText() == generatedEntry) << "the editor holds the whole page";
+        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        expectIdle();
+    }
+}
+
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.
 TEST_F(EndToEndTest, PictureOfThePageFetchesAvatarsInTheBrowsersSession)
 {

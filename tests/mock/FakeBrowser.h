@@ -40,6 +40,8 @@ public:
     std::function<QString(const QString& nameOrId, const QString& text)> storedValue;
     // Called as each navigation is asked for, before it starts.
     std::function<void(const QString& url)> onNavigate;
+    // Elements whose operations get no answer from the page at all.
+    QStringList unanswered;
     // False: loads stay pending until completeLoad() is called.
     bool autoComplete = true;
 
@@ -69,6 +71,7 @@ public:
     bool Click(const QString& nameOrId) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
+    bool answered() const override { return m_answered; }
     int Top() const override;
     void setWidth(int width) override;
     void setHeight(int height) override;
@@ -81,4 +84,5 @@ private:
     std::unique_ptr<QWidget> m_ownedWidget;
     QStringList m_pending;
     FakePage m_page;
+    bool m_answered = true;
 };
