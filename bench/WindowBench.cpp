@@ -23,6 +23,8 @@ namespace {
 
 struct Run
 {
+    Run(FormMain& form, int tasks, int idleMs) : form(form), tasks(tasks), idleMs(idleMs) {}
+
     FormMain& form;
     int tasks;
     int idleMs;
@@ -69,7 +71,7 @@ int main(int argc, char* argv[])
     form.TxtUserName->setText(QStringLiteral("demo@nameart.test"));
     form.TxtPassWord->setText(QStringLiteral("demo123"));
     form.showCentred();
-    Run run{form, argc > 3 ? std::atoi(argv[3]) : 1, argc > 4 ? std::atoi(argv[4]) : 3000};
+    Run run(form, argc > 3 ? std::atoi(argv[3]) : 1, argc > 4 ? std::atoi(argv[4]) : 3000);
     boxes.onShown = [&run](const QString& prompt) { run.onMessage(prompt); };
     // The start page has loaded and the window sat idle, as a user reading it would.
     QTimer::singleShot(run.idleMs, [&run] { run.press(); });
