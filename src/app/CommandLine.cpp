@@ -88,6 +88,10 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          "make the picture of a page file written by nameart-gen or the window into --png "
          "FILE, with no task and no window, and exit",
          text(a, &ProgramArguments::renderPage)},
+        {"--verbose", "",
+         "print each page of the task (asked for, arrived, status, size) and each step's "
+         "beginning and end, with their times, on standard error",
+         flag(a, &ProgramArguments::verbose)},
         {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
         {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
     };

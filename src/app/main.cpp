@@ -7,12 +7,14 @@
 #include "app/RenderCommand.h"
 #include "app/TaskController.h"
 #include "app/WindowSettings.h"
+#include "automation/TaskTrace.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
@@ -37,6 +39,19 @@ QString screenshotFolder(const ProgramArguments& arguments)
         return QDir(programFolder).absoluteFilePath(QStringLiteral("../screenshots"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
         .absoluteFilePath(QStringLiteral("nameart"));
+}
+
+// Without --verbose the engine keeps its chatter to itself: its graphics set-up and start
+// parameters, printed at every start, and its internal errors, which change nothing for the
+// user. What the user sets in the environment (QT_LOGGING_RULES, a --log-level among the
+// engine's flags) still wins. Must run before the engine starts.
+void quietEngine()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
+                                                    "js.info=false\njs.debug=false"));
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --log-level=3");
 }
 
 int runWindow(QApplication& app, const ProgramArguments& arguments)
@@ -86,6 +101,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    if (arguments->verbose)
+        TaskTrace::enable();
+    else
+        quietEngine();
     // A picture made from a page file needs no screen: without one, Qt draws off screen.
     if (arguments->renderPage && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

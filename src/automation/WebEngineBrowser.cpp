@@ -2,6 +2,7 @@
 
 #include "automation/ResourceFilter.h"
 #include "automation/SilentWebPage.h"
+#include "automation/TaskTrace.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -331,6 +332,7 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     }
     endPendingNavigation();
+    traceArrival(info);
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         const LoadFailure failure{failureKind(info.errorDomain()), info.errorCode(),
                                   info.errorString().toStdString()};
@@ -338,4 +340,29 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
             emit NavigateError(info.url().toString(QUrl::FullyEncoded), failure);
     }
     emit DocumentComplete(LocationURL());
+}
+
+// The engine tells a load's outcome, not the page's size: that comes from the page's own
+// record of its navigation, asked for only while tracing.
+void WebEngineBrowser::traceArrival(const QWebEngineLoadingInfo& info)
+{
+    if (!TaskTrace::enabled())
+        return;
+    const qint64 arrived = TaskTrace::now();
+    QString status = QStringLiteral("ok");
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+        status =
+            info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
+                ? QStringLiteral("HTTP %1").arg(info.errorCode())
+                : QStringLiteral("failed (%1, %2)").arg(info.errorString()).arg(info.errorCode());
+    const bool answered = m_answered;
+    const auto record = evaluate(QStringLiteral(
+        "(function (e) { return e ? e.encodedBodySize + ' bytes, ' + e.decodedBodySize +"
+        "  ' decoded, ' + e.redirectCount + ' redirects' : 'size unknown'; })"
+        "(performance.getEntriesByType('navigation')[0])"));
+    m_answered = answered;
+    TaskTrace::line(QStringLiteral("page arrived: %1  status %2  %3")
+                        .arg(info.url().toString(QUrl::FullyEncoded), status,
+                             record ? record->toString() : QStringLiteral("size unknown")),
+                    arrived);
 }

@@ -74,6 +74,7 @@ private:
     bool evaluatesToTrue(const QString& script);
     void endPendingNavigation();
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
+    void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
 
     QWebEngineProfile* m_profile;
