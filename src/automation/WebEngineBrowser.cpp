@@ -357,9 +357,14 @@ void WebEngineBrowser::traceArrival(const QWebEngineLoadingInfo& info)
                 : QStringLiteral("failed (%1, %2)").arg(info.errorString()).arg(info.errorCode());
     const bool answered = m_answered;
     const auto record = evaluate(QStringLiteral(
-        "(function (e) { return e ? e.encodedBodySize + ' bytes, ' + e.decodedBodySize +"
-        "  ' decoded, ' + e.redirectCount + ' redirects' : 'size unknown'; })"
-        "(performance.getEntriesByType('navigation')[0])"));
+        "(function (e) {"
+        "  if (!e) return 'size unknown';"
+        "  var ms = function (t) { return Math.round(t - e.startTime) + ' ms'; };"
+        "  return e.encodedBodySize + ' bytes, ' + e.decodedBodySize + ' decoded, ' +"
+        "    e.redirectCount + ' redirects; response in ' + ms(e.responseEnd) +"
+        "    ', document ready ' + ms(e.domContentLoadedEventEnd) + ', loaded ' +"
+        "    ms(e.loadEventEnd);"
+        "})(performance.getEntriesByType('navigation')[0])"));
     m_answered = answered;
     TaskTrace::line(QStringLiteral("page arrived: %1  status %2  %3")
                         .arg(info.url().toString(QUrl::FullyEncoded), status,
