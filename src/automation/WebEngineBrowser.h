@@ -28,6 +28,10 @@ class WebEngineBrowser final : public Browser
     Q_OBJECT
 
 public:
+    // A page answers a script within milliseconds once the engine runs; the bound is for a
+    // page whose only thread is held by a script of its own that does not end, and is seconds
+    // so that a machine busy with other work does not fail a page that is merely slow. An
+    // operation that reaches it reports no answer (answered() false), never a result.
     static constexpr int DefaultScriptTimeoutMs = 5000;
     // Reading back a value of megabytes waits for the page to lay it out first: about ten
     // seconds for twenty megabytes.
