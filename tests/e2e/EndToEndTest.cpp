@@ -159,26 +159,43 @@ TEST_F(EndToEndTest, NameArtWithThreeHundredFriends)
 
 // The window as a user has it: the start page has loaded and sat idle a few seconds before the
 // first press. The first page of a task then comes in a renderer process of its own, the start
-// page being the program's own; the login page's answers must arrive all the same. Three tasks
-// in a row, the third after a stopped one (which went back to the start page), each ending with
-// the editor read back whole; a page that does not answer fails the task with its message.
-TEST_F(EndToEndTest, ThreeTasksInARowFromTheIdleStartPage)
+// page being the program's own; the login page's answers must arrive all the same. Tasks in a
+// row, after the idle start page, after a finished task, after a stopped one and after a login
+// given up (both of which went back to the start page), each ending with the editor read back
+// whole; a page that does not answer fails the task with its message.
+TEST_F(EndToEndTest, TasksInARowFromAnIdleWindow)
 {
     startSite({"--friends", "300", "--seed", "5"});
     ASSERT_EQ(form->WebMain->LocationURL(), SiteEndpoints::authorHomePage());
     QTest::qWait(3000);
-    for (int task = 1; task <= 3; ++task) {
-        SCOPED_TRACE(task);
-        if (task == 3) {
+    const auto backOnTheStartPage = [this] {
+        return waitUntil([this] {
+            return !form->WebMain->Busy() &&
+                   form->WebMain->LocationURL() == SiteEndpoints::authorHomePage();
+        });
+    };
+    const std::function<void()> before[] = {
+        [] {},
+        [] {},
+        [&] {
             form->CmdAddLogin->click();
             ASSERT_TRUE(waitUntil([this] { return form->flags().nLoginTries == 1; }));
-            form->CmdAddLogin->click(); // stop: back to the start page
-            ASSERT_TRUE(waitUntil([this] {
-                return !form->WebMain->Busy() &&
-                       form->WebMain->LocationURL() == SiteEndpoints::authorHomePage();
-            }));
+            form->CmdAddLogin->click(); // stop
+            ASSERT_TRUE(backOnTheStartPage());
             QTest::qWait(2000);
-        }
+        },
+        [&] {
+            form->TxtPassWord->setText("wrong");
+            form->CmdAddLogin->click();
+            ASSERT_TRUE(waitForMessage("用户名或者密码错误！"));
+            form->TxtPassWord->setText("demo123");
+            ASSERT_TRUE(backOnTheStartPage());
+            QTest::qWait(2000);
+        },
+    };
+    for (int task = 0; task < int(std::size(before)); ++task) {
+        SCOPED_TRACE(task + 1);
+        before[task]();
         boxes.shown.clear();
         generatedEntry.clear();
         form->CmdAddLogin->click();
