@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
-#include <string>
 
 // What the task does and when, one line each on standard error, for nameart --verbose: each
 // page asked for and arrived (with its status and size), each step's beginning and end. Off
@@ -10,10 +8,8 @@
 // own threads.
 namespace TaskTrace {
 
-// Lines go to sink (standard error by default), each stamped with the seconds since this
-// call.
-void enable(std::function<void(const std::string& line)> sink = {});
-void disable();
+// Switched on once, before the engine starts; lines are stamped with the seconds since.
+void enable();
 bool enabled();
 
 // Milliseconds since enable(): when something happened, for a line written later.
