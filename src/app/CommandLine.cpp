@@ -94,6 +94,10 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
         {"--list-profiles", "",
          "list the site profiles found, and those left out and why, and exit",
          flag(a, &ProgramArguments::listProfiles)},
+        {"--verbose", "",
+         "print each page of the task (asked for, arrived, status, size) and each step's "
+         "beginning and end, with their times, on standard error",
+         flag(a, &ProgramArguments::verbose)},
         {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
         {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
     };

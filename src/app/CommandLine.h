@@ -25,6 +25,7 @@ struct ProgramArguments
     std::optional<std::string> screenshotFolder;
     std::optional<std::string> pngPath;    // the picture of the page, with --auto or --render
     std::optional<std::string> renderPage; // a page file to make the picture of, no window
+    bool verbose = false; // every page and step of the task, timed, on standard error
     bool help = false;
     bool version = false;
 

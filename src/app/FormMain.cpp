@@ -472,6 +472,8 @@ void FormMain::failTask(const QString& message)
 
 void FormMain::AddNew()
 {
+    if (m_flags.bBusy)
+        m_taskController->traceStep(QStringLiteral("filling the editor"));
     m_blogEntryFiller->AddNew();
 }
 

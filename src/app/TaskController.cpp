@@ -5,11 +5,33 @@
 #include "app/PageGenerators.h"
 #include "automation/Browser.h"
 #include "automation/TaskStatus.h"
+#include "automation/TaskTrace.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+namespace {
+
+QString traceName(TaskStep step)
+{
+    switch (step) {
+    case TaskStep::LoginPage:
+        return QStringLiteral("opening the login page");
+    case TaskStep::LoggingIn:
+        return QStringLiteral("logging in");
+    case TaskStep::FriendList:
+        return QStringLiteral("opening the friend list");
+    case TaskStep::Members:
+        return QStringLiteral("reading the members");
+    case TaskStep::NewEntry:
+        break;
+    }
+    return QStringLiteral("opening the new-entry page");
+}
+
+} // namespace
 
 TaskController::TaskController(FormMain& form) : m_form(form)
 {
@@ -56,6 +78,7 @@ void TaskController::stopTask()
     m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
     m_pageWait.stop();
     m_form.showStatus(TaskStatus::idle());
+    traceEnd(QStringLiteral("stopped"));
 }
 
 void TaskController::startTask()
@@ -77,6 +100,8 @@ void TaskController::startTask()
     }
     // The task keeps the site the controls show now.
     m_form.lockSite(true);
+    m_tracedStep.clear(); // a login given up ended the last task without a step's end
+    TaskTrace::line(QStringLiteral("task started"));
     TaskFlags& flags = m_form.flags();
     flags.nLoginTries = 0;
     flags.bBusy = true;
@@ -95,6 +120,8 @@ void TaskController::TimerStart_Timer()
     if (m_inTimerStart)
         return;
     m_inTimerStart = true;
+    if (m_form.flags().bBusy)
+        traceStep(QStringLiteral("generating the page"));
     PageGenerators& generators = m_form.pageGenerators();
     const std::optional<QString> failure =
         m_form.Option1->isChecked() ? generators.GetInfo() : generators.MakeName();
@@ -115,7 +142,9 @@ void TaskController::failTask(const QString& message)
     m_form.WebMain->setSkipImages(false);
     m_form.TimerStart->stop();
     m_pageWait.stop();
-    m_form.showStatus(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    const QString oneLine = QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    m_form.showStatus(oneLine);
+    traceEnd(QStringLiteral("failed: ") + oneLine);
     m_form.showMessage(message);
 }
 
@@ -126,6 +155,7 @@ void TaskController::enterStep(TaskStep step)
     if (!m_form.flags().bBusy)
         return;
     m_step = step;
+    traceStep(traceName(step));
     switch (step) {
     case TaskStep::LoginPage:
         m_form.showStatus(TaskStatus::openingLogin());
@@ -206,8 +236,33 @@ void TaskController::TimerShow_Timer()
     if (m_inTimerShow)
         return;
     m_inTimerShow = true;
+    traceEnd(QStringLiteral("closing message shown"));
     m_form.messageBoxes().show(QString::fromUtf8(kDonePrompt), QString::fromUtf8(kDoneTitle),
                                MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     m_form.TimerShow->stop();
     m_inTimerShow = false;
+}
+
+void TaskController::traceStep(const QString& name)
+{
+    if (!TaskTrace::enabled())
+        return;
+    const qint64 now = TaskTrace::now();
+    if (!m_tracedStep.isEmpty())
+        TaskTrace::line(
+            QStringLiteral("step ended: %1 (%2 ms)").arg(m_tracedStep).arg(now - m_tracedSince));
+    TaskTrace::line(QStringLiteral("step began: %1").arg(name));
+    m_tracedStep = name;
+    m_tracedSince = now;
+}
+
+void TaskController::traceEnd(const QString& how)
+{
+    if (!TaskTrace::enabled() || m_tracedStep.isEmpty())
+        return;
+    const qint64 now = TaskTrace::now();
+    TaskTrace::line(
+        QStringLiteral("step ended: %1 (%2 ms)").arg(m_tracedStep).arg(now - m_tracedSince));
+    TaskTrace::line(QStringLiteral("task ended: %1").arg(how));
+    m_tracedStep.clear();
 }

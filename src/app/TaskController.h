@@ -40,6 +40,10 @@ public:
     // Waiting for the step's page, or for a stop, right now.
     bool waitingForPage() const { return m_pageWait.isActive(); }
 
+    // For --verbose: the step named begins now, and the one before it ends; the task ends.
+    void traceStep(const QString& name);
+    void traceEnd(const QString& how);
+
 private:
     void stopTask();
     void startTask();
@@ -60,4 +64,6 @@ private:
     QTimer m_pageWait;
     int m_pageTimeoutSeconds = kDefaultPageTimeoutSeconds;
     int m_lastPercent = 0;
+    QString m_tracedStep; // empty between tasks
+    qint64 m_tracedSince = 0;
 };

@@ -9,6 +9,7 @@
 #include "app/TaskController.h"
 #include "app/WindowSettings.h"
 #include "automation/SiteProfileCatalog.h"
+#include "automation/TaskTrace.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
@@ -44,6 +46,20 @@ QString screenshotFolder(const ProgramArguments& arguments)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
         .absoluteFilePath(QStringLiteral("nameart"));
 }
+
+// Without --verbose the engine keeps its chatter to itself: its graphics set-up and start
+// parameters, printed at every start, and its internal errors, which change nothing for the
+// user. What the user sets in the environment (QT_LOGGING_RULES, a --log-level among the
+// engine's flags) still wins. Must run before the engine starts.
+void quietEngine()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
+                                                    "js.info=false\njs.debug=false"));
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --log-level=3");
+}
+
 
 // Before the engine starts: its locale files are Debian's, and as root its sandbox is off, said
 // in one line.
@@ -182,6 +198,10 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (arguments->verbose)
+        TaskTrace::enable();
+    else
+        quietEngine();
     // A picture made from a page file needs no screen: without one, Qt draws off screen.
     if (arguments->renderPage && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -75,6 +75,10 @@ public:
     // expression; nothing when the script threw or the page did not answer within timeoutMs.
     // Sites' pages never choose the script.
     virtual std::optional<QVariant> runScript(const QString& script, int timeoutMs) = 0;
+    // False when the page gave no answer at all to the last document operation within its time
+    // limit, as opposed to an answer saying no (no such element): what the operation did is
+    // then unknown, and the caller must not take it as done.
+    virtual bool answered() const { return true; }
 
     // Placement in the window, in pixels of the browser's container.
     virtual int Top() const = 0;

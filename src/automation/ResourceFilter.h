@@ -5,7 +5,8 @@
 
 // Turns away a page's images, media and fonts while skipping is on: pages that are only read
 // and left load without the parts nobody sees. Documents, frames, style sheets and scripts
-// always load. The engine may consult it from a thread other than the window's.
+// always load. Traces each top-level page asked for. The engine may consult it from a thread
+// other than the window's.
 class ResourceFilter final : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT

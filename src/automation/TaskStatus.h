@@ -83,6 +83,11 @@ inline QString loadFailed(TaskStep step, const QString& reason, const QString& u
     return QStringLiteral("无法%1：%2（%3）").arg(action(step), reason, url);
 }
 
+inline QString noAnswer(TaskStep step, const QString& url)
+{
+    return loadFailed(step, QStringLiteral("页面没有应答"), url);
+}
+
 inline QString noFriendList(const QString& url)
 {
     return QStringLiteral("好友列表页面上没有找到好友列表，没有生成页面（%1）").arg(url);

@@ -2,7 +2,9 @@
 
 #include "automation/ResourceFilter.h"
 #include "automation/SilentWebPage.h"
+#include "automation/TaskTrace.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -378,8 +380,18 @@ std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script, int ti
                           });
     if (!answer->has_value()) {
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
+        // The engine runs its own work (the page's answer among it) from events it posts to
+        // itself, and asks for one only when none is queued. When this wait starts inside the
+        // handler of a posted event (the page-load signal is one), such an event may already
+        // be queued behind it; Qt's nested loop then believes the queue empty and sleeps, and
+        // the engine waits for its queued event: nothing moves until the time limit ends the
+        // loop. Seen on the first page after a change of the page's renderer process, the
+        // login page after the start page. Delivering what is queued first lets the engine run.
+        QCoreApplication::sendPostedEvents();
+        if (!answer->has_value())
+            loop.exec();
     }
+    m_answered = answer->has_value();
     // A script that throws answers with an invalid value.
     if (!answer->has_value() || !(*answer)->isValid())
         return std::nullopt;
@@ -413,6 +425,7 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     }
     endPendingNavigation();
+    traceArrival(info);
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         const LoadFailure failure{failureKind(info.errorDomain()), info.errorCode(),
                                   info.errorString().toStdString()};
@@ -420,4 +433,34 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
             emit NavigateError(info.url().toString(QUrl::FullyEncoded), failure);
     }
     emit DocumentComplete(LocationURL());
+}
+
+// The engine tells a load's outcome, not the page's size: that comes from the page's own
+// record of its navigation, asked for only while tracing.
+void WebEngineBrowser::traceArrival(const QWebEngineLoadingInfo& info)
+{
+    if (!TaskTrace::enabled())
+        return;
+    const qint64 arrived = TaskTrace::now();
+    QString status = QStringLiteral("ok");
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+        status =
+            info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
+                ? QStringLiteral("HTTP %1").arg(info.errorCode())
+                : QStringLiteral("failed (%1, %2)").arg(info.errorString()).arg(info.errorCode());
+    const bool answered = m_answered;
+    const auto record = evaluate(QStringLiteral(
+        "(function (e) {"
+        "  if (!e) return 'size unknown';"
+        "  var ms = function (t) { return Math.round(t - e.startTime) + ' ms'; };"
+        "  return e.encodedBodySize + ' bytes, ' + e.decodedBodySize + ' decoded, ' +"
+        "    e.redirectCount + ' redirects; response in ' + ms(e.responseEnd) +"
+        "    ', document ready ' + ms(e.domContentLoadedEventEnd) + ', loaded ' +"
+        "    ms(e.loadEventEnd);"
+        "})(performance.getEntriesByType('navigation')[0])"));
+    m_answered = answered;
+    TaskTrace::line(QStringLiteral("page arrived: %1  status %2  %3")
+                        .arg(info.url().toString(QUrl::FullyEncoded), status,
+                             record ? record->toString() : QStringLiteral("size unknown")),
+                    arrived);
 }

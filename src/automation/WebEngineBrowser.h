@@ -28,6 +28,10 @@ class WebEngineBrowser final : public Browser
     Q_OBJECT
 
 public:
+    // A page answers a script within milliseconds once the engine runs; the bound is for a
+    // page whose only thread is held by a script of its own that does not end, and is seconds
+    // so that a machine busy with other work does not fail a page that is merely slow. An
+    // operation that reaches it reports no answer (answered() false), never a result.
     static constexpr int DefaultScriptTimeoutMs = 5000;
     // Reading back a value of megabytes waits for the page to lay it out first: about ten
     // seconds for twenty megabytes.
@@ -63,6 +67,7 @@ public:
                                      const QMap<QString, QString>& headers) override;
     bool setPageText(const QString& name, const QString& text) override;
     std::optional<QVariant> runScript(const QString& script, int timeoutMs) override;
+    bool answered() const override { return m_answered; }
 
     int Top() const override;
     void setWidth(int width) override;
@@ -81,6 +86,7 @@ private:
     bool evaluatesToTrue(const QString& script);
     void endPendingNavigation();
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
+    void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
     std::optional<QString> fetchResult(const QString& slot);
 
@@ -93,10 +99,14 @@ private:
     // Set by Navigate until the engine reports the load's start, so that a caller who navigates
     // and asks at once already sees the browser busy. A navigation inside the same document
     // reports no load at all: the address change ends it, and failing that the guard does, so
-    // the browser never stays busy for a load that never comes.
+    // the browser never stays busy for a load that never comes. The engine reports a load it
+    // has taken on within milliseconds, before any request goes out; the guard waits for a
+    // report that will not come (a navigation the engine dropped), and its bound is seconds
+    // so that a machine busy with other work does not end a real load's wait early.
     bool m_navigationPending = false;
     QTimer m_pendingGuard;
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
+    bool m_answered = true;
     // Pictures load again once the next page has loaded.
     bool m_imagesAfterLoad = false;
     // Names the slot on the page where each request's answer waits to be picked up.

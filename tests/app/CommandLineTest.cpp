@@ -24,7 +24,7 @@ TEST(CommandLineTest, NothingGivenLeavesEveryBoxToTheWindow)
     const ProgramArguments arguments = parsed({});
     EXPECT_FALSE(arguments.site || arguments.email || arguments.password || arguments.mode ||
                  arguments.name || arguments.screenshotFolder);
-    EXPECT_FALSE(arguments.autoRun || arguments.help || arguments.version);
+    EXPECT_FALSE(arguments.autoRun || arguments.help || arguments.version || arguments.verbose);
     EXPECT_EQ(arguments.timeoutSeconds, 120);
     EXPECT_EQ(arguments.pageTimeoutSeconds, 60);
 }
@@ -34,11 +34,12 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     const ProgramArguments arguments =
         parsed({"--site", "http://127.0.0.1:8080", "--email=a@b.test", "--password", "", "--mode",
                 "table", "--name=你好", "--auto", "--timeout", "30", "--screenshots", "/tmp/shots",
-                "--page-timeout=5"});
+                "--page-timeout=5", "--verbose"});
     EXPECT_EQ(arguments.site, "http://127.0.0.1:8080");
     EXPECT_EQ(arguments.email, "a@b.test");
     EXPECT_EQ(arguments.password, "") << "given empty is still given";
     EXPECT_EQ(arguments.mode, "table");
+    EXPECT_TRUE(arguments.verbose);
     EXPECT_EQ(arguments.name, "你好");
     EXPECT_TRUE(arguments.autoRun);
     EXPECT_EQ(arguments.timeoutSeconds, 30);
@@ -109,7 +110,8 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
     for (const char* option :
          {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
           "--timeout SECONDS", "--page-timeout SECONDS", "--screenshots DIR", "--png FILE",
-          "--render PAGE", "--help", "--version", "--profile NAME|FILE", "--list-profiles"}) {
+          "--render PAGE", "--verbose", "--help", "--version", "--profile NAME|FILE",
+          "--list-profiles"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;

@@ -279,6 +279,37 @@ TEST_F(TaskFlowTest, LoginPageWithoutTheFormStillCounts)
     EXPECT_TRUE(browser->clicks.isEmpty());
 }
 
+// A login page that gives no answer at all (unlike one without the form, which answers no)
+// leaves unknown whether the form went off: the task ends there, saying so, and is not
+// counted as an attempt.
+TEST_F(TaskFlowTest, LoginPageThatDoesNotAnswerEndsTheTask)
+{
+    for (const char* unanswered : {"email", "password", "submit"}) {
+        SCOPED_TRACE(unanswered);
+        boxes.shown.clear();
+        browser->clicks.clear();
+        browser->unanswered = QStringList{unanswered};
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
+        QCoreApplication::processEvents();
+
+        const QString message = "无法登录：页面没有应答（http://site.test/GLogin.do）";
+        EXPECT_EQ(boxes.shown[1].prompt, message);
+        EXPECT_EQ(form->LbStatus->text(), message);
+        expectIdle();
+        EXPECT_EQ(form->flags().nLoginTries, 0);
+        EXPECT_TRUE(browser->clicks.isEmpty());
+        EXPECT_EQ(browser->LocationURL(), kLogin) << "nothing was submitted";
+        EXPECT_FALSE(doneShown());
+    }
+    // The next task on a page that answers goes through.
+    browser->unanswered.clear();
+    boxes.shown.clear();
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    EXPECT_EQ(form->flags().nLoginTries, 1);
+}
+
 TEST_F(TaskFlowTest, EveryNotificationOfALoginPageSubmitsAndCounts)
 {
     form->flags().bBusy = true;

@@ -533,6 +533,7 @@ TEST_F(WebEngineBrowserTest, OperationsOnMissingElementsFail)
     EXPECT_FALSE(browser->setValue(QString(), QStringLiteral("x")));
     EXPECT_FALSE(browser->Click(QStringLiteral("nosuch")));
     EXPECT_FALSE(browser->Click(QStringLiteral("') || document.body; ('")));
+    EXPECT_TRUE(browser->answered()) << "the page answered no: no lost answer";
     EXPECT_EQ(browser->innerHtml(length), std::nullopt);
     EXPECT_EQ(browser->innerHtml(-1), std::nullopt);
     EXPECT_EQ(browser->innerHtml(1 << 30), std::nullopt);
@@ -644,6 +645,7 @@ TEST_F(WebEngineBrowserTest, APageThatDoesNotAnswerFailsTheOperationInTime)
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(operation());
+        EXPECT_FALSE(browser->answered());
         EXPECT_GE(clock.elapsed(), timeoutMs - 20);
         EXPECT_LT(clock.elapsed(), 2000);
     }
@@ -653,6 +655,7 @@ TEST_F(WebEngineBrowserTest, APageThatDoesNotAnswerFailsTheOperationInTime)
     browser->setScriptTimeout(WebEngineBrowser::DefaultScriptTimeoutMs);
     EXPECT_TRUE(waitUntil([&] { return browser->Length().has_value(); }, kLoadWaitMs));
     EXPECT_EQ(browser->Length(), 8);
+    EXPECT_TRUE(browser->answered());
 }
 
 TEST_F(WebEngineBrowserTest, PlacesTheViewInItsContainer)

@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +155,130 @@ TEST_F(EndToEndTest, NameArtWithThreeHundredFriends)
     EXPECT_EQ(statuses[4], "日志已填好，请检查后点击发布");
 
     EXPECT_EQ(publishAndCountLinkedAvatars(), avatars);
+}
+
+// The window as a user has it: the start page has loaded and sat idle a few seconds before the
+// first press. The first page of a task then comes in a renderer process of its own, the start
+// page being the program's own; the login page's answers must arrive all the same. Tasks in a
+// row, after the idle start page, after a finished task, after a stopped one and after a login
+// given up (both of which went back to the start page), each ending with the editor read back
+// whole; a page that does not answer fails the task with its message.
+TEST_F(EndToEndTest, TasksInARowFromAnIdleWindow)
+{
+    startSite({"--friends", "300", "--seed", "5"});
+    ASSERT_EQ(form->WebMain->LocationURL(), SiteEndpoints::authorHomePage());
+    QTest::qWait(3000);
+    const auto backOnTheStartPage = [this] {
+        return waitUntil([this] {
+            return !form->WebMain->Busy() &&
+                   form->WebMain->LocationURL() == SiteEndpoints::authorHomePage();
+        });
+    };
+    const std::function<void()> before[] = {
+        [] {},
+        [] {},
+        [&] {
+            form->CmdAddLogin->click();
+            ASSERT_TRUE(waitUntil([this] { return form->flags().nLoginTries == 1; }));
+            form->CmdAddLogin->click(); // stop
+            ASSERT_TRUE(backOnTheStartPage());
+            QTest::qWait(2000);
+        },
+        [&] {
+            form->TxtPassWord->setText("wrong");
+            form->CmdAddLogin->click();
+            ASSERT_TRUE(waitForMessage("用户名或者密码错误！"));
+            form->TxtPassWord->setText("demo123");
+            ASSERT_TRUE(backOnTheStartPage());
+            QTest::qWait(2000);
+        },
+    };
+    for (int task = 0; task < int(std::size(before)); ++task) {
+        SCOPED_TRACE(task + 1);
+        before[task]();
+        boxes.shown.clear();
+        generatedEntry.clear();
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }, kTaskTimeoutMs));
+        ASSERT_TRUE(boxes.shown[1].prompt == kDone) << boxes.shown[1].prompt.toStdString();
+        EXPECT_GT(generatedEntry.size(), 10000);
+        EXPECT_TRUE(editorText() == generatedEntry) << "the editor holds the whole page";
+        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        expectIdle();
+    }
+}
+
+// Standard error of the program as an installed user runs it on a desktop (an X display, no
+// logging rules or engine flags of ours in the environment), in an unattended task.
+QStringList programErrorLines(const QString& base, const QStringList& extra)
+{
+    QTemporaryDir shots;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_LOGGING_RULES");
+    environment.remove("QTWEBENGINE_CHROMIUM_FLAGS");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(environment);
+    program.start("xvfb-run",
+                  QStringList{"-a", "-s", "-screen 0 1280x800x24", NAMEART_PROGRAM, "--site", base,
+                              "--email", "demo@nameart.test", "--password", "demo123", "--auto",
+                              "--screenshots", shots.path()} +
+                      extra);
+    EXPECT_TRUE(program.waitForFinished(kTaskTimeoutMs));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    return QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Without --verbose nothing about the task, nor the engine's start-up chatter; with it, each
+// page of the task asked for and arrived with its status and size, each step's beginning and
+// end, every line stamped with its time.
+TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
+{
+    const SiteProcess site({"--friends", "20"});
+    ASSERT_TRUE(site.started());
+    const QStringList quiet = programErrorLines(site.base(), {});
+    for (const QString& line : quiet)
+        EXPECT_TRUE(line == "Sandboxing disabled by user.") << line.toStdString();
+
+    const QStringList verbose = programErrorLines(site.base(), {"--verbose"});
+    const QRegularExpression stamped(R"(^nameart: +\d+\.\d{3} s  (.*)$)");
+    QStringList trace;
+    for (const QString& line : verbose) {
+        const QRegularExpressionMatch match = stamped.match(line);
+        if (match.hasMatch())
+            trace << match.captured(1).replace(site.base(), "SITE");
+    }
+    const QStringList asked = trace.filter("page asked for: ");
+    const QStringList expectedAsked{"GET SITE/GLogin.do", "POST SITE/GLogin.do", "GET SITE/home",
+                                    "GET SITE/myfriendlistx.do", "GET SITE/NewEntry.do"};
+    ASSERT_GE(asked.size(), expectedAsked.size()) << trace.join('\n').toStdString();
+    for (qsizetype i = 0; i < expectedAsked.size(); ++i)
+        EXPECT_EQ(asked[i], "page asked for: " + expectedAsked[i]);
+    const QRegularExpression arrived(R"(^page arrived: SITE/(\S+)  status ok  (\d+) bytes, .*)");
+    QStringList arrivedPages;
+    for (const QString& line : trace.filter("page arrived: ")) {
+        const QRegularExpressionMatch match = arrived.match(line);
+        EXPECT_TRUE(match.hasMatch()) << line.toStdString();
+        EXPECT_GT(match.captured(2).toInt(), 100) << line.toStdString();
+        arrivedPages << match.captured(1);
+    }
+    EXPECT_EQ(arrivedPages.mid(0, 4),
+              (QStringList{"GLogin.do", "home", "myfriendlistx.do", "NewEntry.do"}));
+    QStringList steps;
+    for (const QString& line : trace)
+        if (line.startsWith("step ") || line.startsWith("task "))
+            steps << QString(line).remove(QRegularExpression(" \\(\\d+ ms\\)$"));
+    EXPECT_EQ(
+        steps,
+        (QStringList{"task started", "step began: opening the login page",
+                     "step ended: opening the login page", "step began: logging in",
+                     "step ended: logging in", "step began: opening the friend list",
+                     "step ended: opening the friend list", "step began: generating the page",
+                     "step ended: generating the page", "step began: opening the new-entry page",
+                     "step ended: opening the new-entry page", "step began: filling the editor",
+                     "step ended: filling the editor", "task ended: closing message shown"}))
+        << trace.join('\n').toStdString();
+    EXPECT_FALSE(verbose.filter("Init Parameters").isEmpty()) << "the engine's own lines too";
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.

@@ -64,7 +64,8 @@ void FakeBrowser::setSilent(bool)
 
 bool FakeBrowser::setValue(const QString& nameOrId, const QString& text)
 {
-    if (!m_page.elements.contains(nameOrId))
+    m_answered = !unanswered.contains(nameOrId);
+    if (!m_answered || !m_page.elements.contains(nameOrId))
         return false;
     values[nameOrId] = storedValue ? storedValue(nameOrId, text) : text;
     return true;
@@ -79,7 +80,8 @@ std::optional<TextDigest> FakeBrowser::valueDigest(const QString& nameOrId)
 
 bool FakeBrowser::Click(const QString& nameOrId)
 {
-    if (!m_page.elements.contains(nameOrId))
+    m_answered = !unanswered.contains(nameOrId);
+    if (!m_answered || !m_page.elements.contains(nameOrId))
         return false;
     clicks << nameOrId;
     if (clickLeadsTo) {

@@ -50,6 +50,8 @@ public:
     std::function<std::optional<QVariant>(const QString& script,
                                           const QMap<QString, QString>& pageTexts)>
         scriptAnswer;
+    // Elements whose operations get no answer from the page at all.
+    QStringList unanswered;
     // False: loads stay pending until completeLoad() is called.
     bool autoComplete = true;
 
@@ -87,6 +89,7 @@ public:
                                      const QMap<QString, QString>& headers) override;
     bool setPageText(const QString& name, const QString& text) override;
     std::optional<QVariant> runScript(const QString& script, int timeoutMs) override;
+    bool answered() const override { return m_answered; }
     int Top() const override;
     void setWidth(int width) override;
     void setHeight(int height) override;
@@ -99,4 +102,5 @@ private:
     std::unique_ptr<QWidget> m_ownedWidget;
     QStringList m_pending;
     FakePage m_page;
+    bool m_answered = true;
 };
