@@ -60,7 +60,6 @@ void quietEngine()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --log-level=3");
 }
 
-
 // Before the engine starts: its locale files are Debian's, and as root its sandbox is off, said
 // in one line.
 void prepareEngine()

@@ -1,5 +1,6 @@
 // Whole tasks for real: the window, the embedded browser and the simulated site, offscreen.
 #include "FakeMessageBoxes.h"
+#include "SavedPicture.h"
 #include "SiteProcess.h"
 #include "WaitUntil.h"
 #include "app/FormMain.h"
@@ -299,14 +300,9 @@ TEST_F(EndToEndTest, PictureOfThePageFetchesAvatarsInTheBrowsersSession)
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitForMessage(kDone));
 
-    PictureSaver& saver = form->pictureSaver();
-    saver.askPath = [&](const QString&) { return folder.filePath("page.png"); };
-    std::optional<PictureMaker::Result> saved;
-    QObject::connect(&saver, &PictureSaver::saved,
-                     [&](const PictureMaker::Result& result) { saved = result; });
-    ASSERT_TRUE(form->CmdSavePicture->isEnabled());
-    form->CmdSavePicture->click();
-    ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
+    const std::optional<PictureMaker::Result> saved =
+        savePicture(*form, folder.filePath("page.png"));
+    ASSERT_TRUE(saved);
     ASSERT_TRUE(saved->saved) << saved->error.toStdString();
     EXPECT_EQ(saved->avatars, 10);
     EXPECT_EQ(saved->failedAvatars, 0) << "the session's cookie came along";
@@ -317,7 +313,7 @@ TEST_F(EndToEndTest, PictureOfThePageFetchesAvatarsInTheBrowsersSession)
     std::optional<PictureMaker::Result> refused;
     QObject::connect(&outsider, &PictureMaker::finished,
                      [&](const PictureMaker::Result& result) { refused = result; });
-    outsider.start(saver.page(), folder.filePath("outsider.png"));
+    outsider.start(form->pictureSaver().page(), folder.filePath("outsider.png"));
     ASSERT_TRUE(waitUntil([&] { return refused.has_value(); }, 60000));
     EXPECT_EQ(refused->failedAvatars, 10);
 }

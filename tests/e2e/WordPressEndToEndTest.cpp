@@ -2,6 +2,7 @@
 // the members through the REST route and the block editor, offscreen. One site serves every
 // test of this program.
 #include "FakeMessageBoxes.h"
+#include "SavedPicture.h"
 #include "WaitUntil.h"
 #include "WordPressSite.h"
 #include "app/FormMain.h"
@@ -150,14 +151,9 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     EXPECT_FALSE(generatedEntry.contains("&#039;"));
 
     // The picture of the page: every avatar fetched from the site in the task's session.
-    PictureSaver& saver = form->pictureSaver();
-    saver.askPath = [this](const QString&) { return folder.filePath("page.png"); };
-    std::optional<PictureMaker::Result> saved;
-    QObject::connect(&saver, &PictureSaver::saved,
-                     [&](const PictureMaker::Result& result) { saved = result; });
-    ASSERT_TRUE(form->CmdSavePicture->isEnabled());
-    form->CmdSavePicture->click();
-    ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }, 60000));
+    const std::optional<PictureMaker::Result> saved =
+        savePicture(*form, folder.filePath("page.png"));
+    ASSERT_TRUE(saved);
     ASSERT_TRUE(saved->saved) << saved->error.toStdString();
     EXPECT_EQ(saved->avatars, users);
     EXPECT_EQ(saved->failedAvatars, 0);
