@@ -2,6 +2,7 @@
 
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
+#include "app/TaskController.h"
 #include "automation/Browser.h"
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
@@ -93,6 +94,8 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
     if (members.failure)
         return *members.failure;
     std::vector<RecognisedRecord> records;
+    if (m_form.flags().bBusy)
+        m_form.taskController().traceGenerating();
     records.reserve(members.members.size());
     for (const WordPressMember& member : members.members)
         records.push_back({true, {member.id, member.name, member.head, member.link}});

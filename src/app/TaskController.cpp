@@ -120,8 +120,9 @@ void TaskController::TimerStart_Timer()
     if (m_inTimerStart)
         return;
     m_inTimerStart = true;
-    if (m_form.flags().bBusy)
-        traceStep(QStringLiteral("generating the page"));
+    // A site's members are read before generation begins: that step goes on until they are in.
+    if (m_form.flags().bBusy && m_step != TaskStep::Members)
+        traceGenerating();
     PageGenerators& generators = m_form.pageGenerators();
     const std::optional<QString> failure =
         m_form.Option1->isChecked() ? generators.GetInfo() : generators.MakeName();
@@ -254,6 +255,11 @@ void TaskController::traceStep(const QString& name)
     TaskTrace::line(QStringLiteral("step began: %1").arg(name));
     m_tracedStep = name;
     m_tracedSince = now;
+}
+
+void TaskController::traceGenerating()
+{
+    traceStep(QStringLiteral("generating the page"));
 }
 
 void TaskController::traceEnd(const QString& how)

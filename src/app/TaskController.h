@@ -42,6 +42,7 @@ public:
 
     // For --verbose: the step named begins now, and the one before it ends; the task ends.
     void traceStep(const QString& name);
+    void traceGenerating();
     void traceEnd(const QString& how);
 
 private:
