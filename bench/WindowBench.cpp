@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -66,8 +65,8 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     QFile::copy(QString::fromLocal8Bit(argv[2]), folder.filePath(QStringLiteral("HZK16")));
     AutoMessageBoxes boxes;
-    FormMain form(new WebEngineBrowser(nullptr), boxes,
-                  SiteEndpoints::atBase(QUrl(QString::fromLocal8Bit(argv[1]))), folder.path());
+    FormMain form(new WebEngineBrowser(nullptr), boxes, withBase(builtInProfile(), argv[1]),
+                  folder.path());
     form.TxtUserName->setText(QStringLiteral("demo@nameart.test"));
     form.TxtPassWord->setText(QStringLiteral("demo123"));
     form.showCentred();

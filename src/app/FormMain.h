@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/SiteEndpoints.h"
+#include "automation/SiteProfile.h"
 #include "automation/TaskWindow.h"
 
 #include <QWidget>

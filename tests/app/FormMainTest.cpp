@@ -20,7 +20,7 @@ namespace {
 class FormMainTest : public testing::Test
 {
 protected:
-    FormMainTest() : browser(new FakeBrowser), form(browser, boxes, SiteEndpoints{}, "/nowhere")
+    FormMainTest() : browser(new FakeBrowser), form(browser, boxes, builtInProfile(), "/nowhere")
     {
         form.show();
     }

@@ -68,9 +68,8 @@ protected:
             return browser->values.value("password") == kPassword ? kHome : kLogin;
         };
         form.reset();
-        SiteEndpoints site;
-        site.mainHost = site.friendListHost = site.blogHost = "site.test";
-        form = std::make_unique<FormMain>(browser, boxes, site, programFolder);
+        form = std::make_unique<FormMain>(
+            browser, boxes, withBase(builtInProfile(), "http://site.test"), programFolder);
         form->TxtUserName->setText("me@site.test");
         form->TxtPassWord->setText(kPassword);
         waitUntil([this] { return browser->pendingLoads() == 0; });

@@ -51,7 +51,7 @@ protected:
 
     void startWith(const std::vector<std::string>& args)
     {
-        form = std::make_unique<FormMain>(new FakeBrowser, boxes, SiteEndpoints{}, home.path(),
+        form = std::make_unique<FormMain>(new FakeBrowser, boxes, builtInProfile(), home.path(),
                                           settings.get());
         std::string error;
         const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);

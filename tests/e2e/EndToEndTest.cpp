@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -48,7 +47,8 @@ protected:
     {
         ASSERT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
         form = std::make_unique<FormMain>(new WebEngineBrowser(nullptr), boxes,
-                                          SiteEndpoints::atBase(QUrl(base)), folder.path());
+                                          withBase(builtInProfile(), base.toStdString()),
+                                          folder.path());
         form->TxtUserName->setText("demo@nameart.test");
         form->TxtPassWord->setText("demo123");
         form->show();
