@@ -4,6 +4,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
+#include "automation/ProfileLinks.h"
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 #include "automation/WordPressMembersReader.h"
@@ -29,19 +30,12 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     settings.blankRows = form.TextLine->text().toStdString();
     settings.perRow = form.TextNtd->text().toStdString();
     settings.mainHost = form.profile().host();
+    settings.markup = form.profile().pageMarkup;
     settings.everyFriend = form.ChkEveryFriend->isChecked();
     settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
     settings.fallbackFontPath =
         QFile::encodeName(form.fontFilePath(kFallbackFontFileName)).toStdString();
     return settings;
-}
-
-// Each friend links to the profile page the site's template makes of the id.
-void linkToProfiles(std::vector<RecognisedRecord>& records, const SiteProfile& site)
-{
-    for (RecognisedRecord& recognised : records)
-        if (recognised.complete && recognised.record.link.empty())
-            recognised.record.link = site.profileLinkOf(recognised.record.id);
 }
 
 } // namespace

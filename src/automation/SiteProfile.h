@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generate/PageMarkup.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,6 +116,9 @@ struct SiteProfile
     FriendsSettings friends;
     EditorSettings editor;
     ProfileLinkSettings profileLink;
+    // How the generated page is marked up: the original tables by default; a site whose pages
+    // are shown under a theme's stylesheet asks for the fitted ones.
+    PageMarkup pageMarkup = PageMarkup::Original;
     // Tested in order; the first match gives the page's tag.
     std::vector<PageRule> pages;
 

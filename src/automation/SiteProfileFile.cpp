@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, 2> kFriendsKinds = {"last-element-payload
                                                            "wordpress-members"};
 constexpr std::array<std::string_view, 2> kEditorKinds = {"form-fields", "block-editor"};
 constexpr std::array<std::string_view, 2> kLinkKinds = {"template", "member-link"};
+constexpr std::array<std::string_view, 2> kPageMarkups = {"original", "fitted"};
 constexpr std::array<std::string_view, 5> kPageTags = {"login", "home", "friend-list", "temp",
                                                        "new-entry"};
 
@@ -269,6 +270,8 @@ SiteProfile readProfile(const Json& document)
     profile.friends = readFriends(site.section("friends"));
     profile.editor = readEditor(site.section("editor"));
     profile.profileLink = readProfileLink(site.section("profile-link"));
+    if (site.has("page-markup"))
+        profile.pageMarkup = PageMarkup(site.choice("page-markup", kPageMarkups, "markup"));
     profile.pages = readPages(site);
     site.noOthers();
     return profile;

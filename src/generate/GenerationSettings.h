@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generate/PageMarkup.h"
+
 #include <string>
 
 // The main host of the real site: the profile links of a page point there unless the tool is
@@ -29,4 +31,6 @@ struct GenerationSettings
     // Name art: the friend cursor moves on drawn dots only, so no friend repeats before every
     // friend has appeared. Off, it moves on every cell, drawn or clear.
     bool everyFriend = false;
+    // The site's choice of markup: the original tables, or tables fitted to any theme.
+    PageMarkup markup = PageMarkup::Original;
 };

@@ -18,7 +18,13 @@ constexpr std::string_view kNextTable =
     "<table  border='0' cellspacing='0' cellpadding='0' align='center'>";
 constexpr std::string_view kTip =
     "友情提示:鼠标移动到头像上可以出现他的名字,点击头像可以去他的主页";
-constexpr std::string_view kBlankRow = "<tr><td width='20' height='20'></tr>";
+
+std::optional<FittedGrid> fittedGrid(const GenerationSettings& settings)
+{
+    if (settings.markup != PageMarkup::Fitted)
+        return std::nullopt;
+    return FittedGrid::of(settings, kDotsPerRow);
+}
 
 } // namespace
 
@@ -36,8 +42,12 @@ std::vector<FriendRecord> NameArtWriter::friendsToDraw(const std::vector<Recogni
 
 NameArtWriter::NameArtWriter(PageText& page, const GenerationSettings& settings,
                              const std::vector<FriendRecord>& friends)
-    : page_(page), settings_(settings),
-      cellLine_("<td width='" + settings.width + "' height='" + settings.height + "'>")
+    : page_(page), settings_(settings), fitted_(fittedGrid(settings)),
+      cellLine_("<td width='" + settings.width + "' height='" + settings.height + "'" +
+                (fitted_ ? fitted_->cellStyle() : "") + ">"),
+      emptyLink_(fitted_ ? fitted_->emptyLink() : "<a></a>"),
+      blankRow_(std::string("<tr><td width='20' height='20'") +
+                (fitted_ ? fitted_->blankCellStyle() : "") + "></tr>")
 {
     // Without friends every drawn cell still gets its link and image, with nothing in them.
     if (friends.empty())
@@ -49,23 +59,25 @@ NameArtWriter::NameArtWriter(PageText& page, const GenerationSettings& settings,
 NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) const
 {
     FriendLines lines;
-    lines.link = "<a href='" + profileHref(record, settings_.mainHost) + "'target='_blank'>";
+    lines.link = "<a href='" + profileHref(record, settings_.mainHost) + "'target='_blank'" +
+                 (fitted_ ? fitted_->linkStyle() : "") + ">";
     lines.image = "<img src='" + htmlEscape(record.head) +
                   "'alt='姓名: " + htmlEscape(record.name) + "'width='" + settings_.width +
-                  "' height='" + settings_.height + "'/>";
+                  "' height='" + settings_.height + "'" + (fitted_ ? fitted_->imageStyle() : "") +
+                  "/>";
     return lines;
 }
 
 void NameArtWriter::write(GlyphSource& glyphs)
 {
-    page_.line({kFirstTable});
+    openTable(kFirstTable);
     page_.line({"<tr>"});
     page_.line({kTip});
     const std::string_view name = settings_.name;
     for (std::size_t pos = 0; pos < name.size();) {
         writeCharacter(GlyphBits(glyphs, nextCodePoint(name, pos)));
         page_.line({"</table>"});
-        page_.line({kNextTable});
+        openTable(kNextTable);
         writeBlankRows();
     }
     page_.line({"</table>"});
@@ -94,7 +106,7 @@ void NameArtWriter::writeCell(bool drawn)
         page_.line({lines.image});
         page_.line({"</a>"});
     } else {
-        page_.line({"<a></a>"});
+        page_.line({emptyLink_});
     }
     page_.line({"</td>"});
 }
@@ -103,5 +115,17 @@ void NameArtWriter::writeBlankRows()
 {
     const double rows = std::min(leadingNumber(settings_.blankRows), kMostBlankRows);
     for (double row = 1; row <= rows; ++row)
-        page_.line({kBlankRow});
+        page_.line({blankRow_});
+}
+
+// A fitted table carries its style and, on the line after, its columns.
+void NameArtWriter::openTable(std::string_view table)
+{
+    if (!fitted_) {
+        page_.line({table});
+        return;
+    }
+    table.remove_suffix(1);
+    page_.line({table, fitted_->tableStyle(true), ">"});
+    page_.line({fitted_->columns()});
 }

@@ -2,12 +2,15 @@
 
 #include "friends/FriendExtraction.h"
 #include "friends/FriendRecord.h"
+#include "generate/FittedGrid.h"
 #include "generate/GenerationSettings.h"
 #include "generate/GlyphSource.h"
 #include "generate/PageText.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The name-art page: every character of the name as a table of 16 rows of 16 cells, one per
@@ -41,10 +44,15 @@ private:
     void writeCharacter(const std::string& bits);
     void writeCell(bool drawn);
     void writeBlankRows();
+    void openTable(std::string_view table);
 
     PageText& page_;
     const GenerationSettings& settings_;
+    // Set when the page is fitted to its column.
+    std::optional<FittedGrid> fitted_;
     std::string cellLine_;
+    std::string emptyLink_;
+    std::string blankRow_;
     std::vector<FriendLines> friends_;
     // Moves on by one with every cell, drawn or clear (with everyFriend, every drawn cell),
     // over all characters of the name.

@@ -111,6 +111,8 @@ TEST_F(WordPressFlowTest, TaskFillsTheBlockEditorWithEveryMember)
         EXPECT_TRUE(site.content.startsWith("<!-- wp:html -->\n<"));
         EXPECT_TRUE(site.content.endsWith(">\n<!-- /wp:html -->"));
         EXPECT_FALSE(site.content.contains("\r"));
+        // The site's profile asks for the markup that holds its shape under a theme.
+        EXPECT_TRUE(site.content.contains("table-layout:fixed"));
         EXPECT_FALSE(site.welcomeGuide);
         EXPECT_FALSE(QFile::exists(pageFile()));
         expectIdle();

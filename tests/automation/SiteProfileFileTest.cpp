@@ -59,6 +59,7 @@ TEST(SiteProfileFile, ShippedWordpressReadsWhole)
     EXPECT_EQ(wp->editor,
               (EditorSettings{EditorKind::BlockEditor, "/wp-admin/post-new.php", "", ""}));
     EXPECT_EQ(wp->profileLink.kind, ProfileLinkKind::MemberLink);
+    EXPECT_EQ(wp->pageMarkup, PageMarkup::Fitted);
     const SiteProfile site = withBase(*wp, "http://127.0.0.1:8089/");
     EXPECT_EQ(site.loginPage(), "http://127.0.0.1:8089/wp-login.php");
     EXPECT_EQ(site.newEntryPage(), "http://127.0.0.1:8089/wp-admin/post-new.php");
@@ -153,6 +154,14 @@ TEST(SiteProfileFile, BrokenFilesSayWhereAndWhy)
         {"empty substring", [](Json& j) { j["pages"][0]["contains"] = ""; },
          "pages[0].contains: empty"},
         {"unknown top field", [](Json& j) { j["script"] = "alert(1)"; }, "script: unknown field"},
+        {"unknown markup", [](Json& j) { j["page-markup"] = "Fitted"; },
+         "page-markup: unknown markup \"Fitted\" (\"original\" or \"fitted\")"},
+        {"markup not a text", [](Json& j) { j["page-markup"] = true; }, "page-markup: not a text"},
+        {"markup as an object",
+         [](Json& j) {
+             j["page-markup"] = Json{{"kind", "fitted"}};
+         },
+         "page-markup: not a text"},
     };
     for (const Broken& broken : cases) {
         Json file = shipped("wordpress");
@@ -192,6 +201,18 @@ TEST(SiteProfileFile, OptionalPerPageDefaultsToOneHundred)
     EXPECT_EQ(parsed(file.dump()).friends.perPage, 100);
     file["friends"]["per-page"] = 25;
     EXPECT_EQ(parsed(file.dump()).friends.perPage, 25);
+}
+
+TEST(SiteProfileFile, OptionalPageMarkupDefaultsToTheOriginal)
+{
+    Json file = shipped("wordpress");
+    file.erase("page-markup");
+    EXPECT_EQ(parsed(file.dump()).pageMarkup, PageMarkup::Original);
+    EXPECT_EQ(builtInProfile().pageMarkup, PageMarkup::Original);
+    file["page-markup"] = "original";
+    EXPECT_EQ(parsed(file.dump()).pageMarkup, PageMarkup::Original);
+    file["page-markup"] = "fitted";
+    EXPECT_EQ(parsed(file.dump()).pageMarkup, PageMarkup::Fitted);
 }
 
 TEST(SiteProfileFile, MissingFileCannotBeRead)

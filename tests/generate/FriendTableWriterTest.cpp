@@ -12,15 +12,6 @@ namespace {
 const std::string kOpening = "<html><head></head><body>";
 const std::string kTable = "<table border='0' cellspacing='0' cellpadding='0'>";
 
-std::vector<PayloadFriend> friendsNumbered(int count)
-{
-    std::vector<PayloadFriend> friends;
-    for (int k = 1; k <= count; ++k)
-        friends.push_back({std::to_string(k), "F" + std::to_string(k),
-                           R"(http:\/\/i.test\/)" + std::to_string(k) + ".jpg"});
-    return friends;
-}
-
 std::string linkLine(int k)
 {
     return "<a href='http://h.test/profile.do?id=" + std::to_string(k) +

@@ -57,3 +57,13 @@ inline std::string payloadOf(const std::vector<PayloadFriend>& friends)
     }
     return payload + "]";
 }
+
+// count friends F1, F2, … with ids 1, 2, … and avatars http://i.test/1.jpg, …
+inline std::vector<PayloadFriend> friendsNumbered(int count)
+{
+    std::vector<PayloadFriend> friends;
+    for (int k = 1; k <= count; ++k)
+        friends.push_back({std::to_string(k), "F" + std::to_string(k),
+                           R"(http:\/\/i.test\/)" + std::to_string(k) + ".jpg"});
+    return friends;
+}

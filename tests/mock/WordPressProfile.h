@@ -20,6 +20,7 @@ inline SiteProfile wordPressProfileAt(const std::string& base)
     profile.editor.kind = EditorKind::BlockEditor;
     profile.editor.page = "/wp-admin/post-new.php";
     profile.profileLink.kind = ProfileLinkKind::MemberLink;
+    profile.pageMarkup = PageMarkup::Fitted;
     profile.pages = {{"wp-login.php", PageTag::Login},
                      {"post-new.php", PageTag::NewEntry},
                      {"/wp-admin/", PageTag::Home}};

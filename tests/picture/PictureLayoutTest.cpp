@@ -138,6 +138,43 @@ TEST_F(PictureLayoutTest, FriendTableAvatarsTakeTheSizeOfTheirPictures)
     }
 }
 
+// The fitted markup adds styles and column lines only: its name art reads back cell for cell as
+// the original does, and its friend table's cells have the cell size whatever the avatars' own.
+TEST_F(PictureLayoutTest, FittedPagesReadBackAtTheirCellSize)
+{
+    settings_.name = "啊啊";
+    const PicturePlan original = plan(3);
+    settings_.markup = PageMarkup::Fitted;
+    const PicturePlan fitted = plan(3);
+    EXPECT_EQ(fitted.addresses(), original.addresses());
+    const std::optional<PictureLayout> expected = original.layOut(allSized(original, {50, 50}));
+    const std::optional<PictureLayout> layout = fitted.layOut(allSized(fitted, {50, 50}));
+    ASSERT_TRUE(expected && layout);
+    EXPECT_EQ(layout->size, expected->size);
+    ASSERT_EQ(layout->avatars.size(), expected->avatars.size());
+    for (std::size_t k = 0; k < layout->avatars.size(); ++k) {
+        EXPECT_EQ(layout->avatars[k].cell, expected->avatars[k].cell) << k;
+        EXPECT_EQ(layout->avatars[k].image, expected->avatars[k].image) << k;
+        EXPECT_EQ(layout->avatars[k].avatar, expected->avatars[k].avatar) << k;
+    }
+
+    settings_.mode = PageMode::FriendTable;
+    settings_.perRow = "2";
+    const PicturePlan table = plan(5);
+    std::vector<std::optional<PictureSize>> sizes = allSized(table, {96, 96});
+    sizes[1] = PictureSize{40, 70};
+    sizes[2] = std::nullopt;
+    const std::optional<PictureLayout> cells = table.layOut(sizes);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->size, (PictureSize{2 * 30, 3 * 20}));
+    ASSERT_EQ(cells->avatars.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        const PictureRect rect{int(k % 2) * 30, int(k / 2) * 20, 30, 20};
+        EXPECT_EQ(cells->avatars[k].cell, rect) << k;
+        EXPECT_EQ(cells->avatars[k].image, rect) << k;
+    }
+}
+
 TEST_F(PictureLayoutTest, TooLargeAPictureIsRefused)
 {
     settings_.blankRows = "2000"; // 40000 pixels of blank rows

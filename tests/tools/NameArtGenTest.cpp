@@ -144,12 +144,74 @@ TEST_F(NameArtGenTest, EveryFriendOptionReachesThePage)
     EXPECT_NE(result.out, usual);
 }
 
+// --profile makes the page the program makes on that site: its links and its markup.
+TEST_F(NameArtGenTest, ProfileGivesTheSitesLinksAndMarkup)
+{
+    // The built-in site's own profile changes nothing.
+    const ProcessRun renren = run({"--profile", "renren"});
+    EXPECT_EQ(renren.exitCode, 0) << renren.err;
+    EXPECT_EQ(renren.out, expectedPage(payload_, GenerationSettings{}));
+
+    // The shipped WordPress profile asks for the fitted markup, in both modes.
+    for (const PageMode mode : {PageMode::NameArt, PageMode::FriendTable}) {
+        const ProcessRun wordpress =
+            run({"--profile", "wordpress", "--mode", mode == PageMode::NameArt ? "art" : "table"});
+        EXPECT_EQ(wordpress.exitCode, 0) << wordpress.err;
+        GenerationSettings settings;
+        settings.mode = mode;
+        settings.mainHost = "localhost";
+        settings.markup = PageMarkup::Fitted;
+        EXPECT_EQ(wordpress.out, expectedPage(payload_, settings));
+    }
+
+    // A profile file: links from its template at its base, or at --site's address.
+    const std::string club = folder_.write("club.json", R"({
+      "name": "Club", "base": "https://club.test:8443",
+      "login": { "page": "/login", "user": "u", "password": "p", "submit": "s",
+                 "failure": { "kind": "login-page-again" } },
+      "friends": { "kind": "last-element-payload", "page": "/friends" },
+      "editor": { "kind": "form-fields", "page": "/new", "title": "t", "body": "b" },
+      "profile-link": { "kind": "template", "template": "https://{host}/u/{id}?x=1&y=2" },
+      "page-markup": "fitted",
+      "pages": [ { "contains": "login", "page": "login" } ]
+    })");
+    const ProcessRun file = run({"--profile", club, "--mode", "table"});
+    EXPECT_EQ(file.exitCode, 0) << file.err;
+    EXPECT_NE(file.out.find("<a href='https://club.test:8443/u/102?x=1&amp;y=2'target=_blank"),
+              std::string::npos)
+        << file.out;
+    EXPECT_NE(file.out.find("table-layout:fixed"), std::string::npos);
+    const ProcessRun moved = run({"--site", "http://127.0.0.1:9/", "--profile=" + club});
+    EXPECT_EQ(moved.exitCode, 0) << moved.err;
+    EXPECT_NE(moved.out.find("<a href='https://127.0.0.1:9/u/101?x=1&amp;y=2'"), std::string::npos)
+        << moved.out.substr(0, 2000);
+}
+
+TEST_F(NameArtGenTest, ProfileThatCannotBeHadExitsTwoWithOneLine)
+{
+    const std::string out = folder_.file("temp.html");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"no-such-site", "no-such-site"},
+        {folder_.file("missing.json"), "missing.json"},
+        {folder_.write("broken.json", "{\"name\": "), "broken.json: not JSON"},
+        {folder_.write("other.json", R"({"name": "x", "page-markup": "fitted"})"), "other.json"},
+    };
+    for (const auto& [profile, named] : cases) {
+        const ProcessRun result = run({"--profile", profile, "--out", out});
+        EXPECT_EQ(result.exitCode, 2) << profile;
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
 TEST_F(NameArtGenTest, BadArgumentsExitTwoWithTheUsageLine)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"--colour", "red"},     {"--mode", "poster"},   {"--name"},
         {"--site", "http://"},   {"a.txt", "b.txt"},     {"--out", ""},
-        {"--fallback-font", ""}, {"--every-friend=yes"},
+        {"--fallback-font", ""}, {"--every-friend=yes"}, {"--profile", ""},
     };
     for (const std::vector<std::string>& args : cases) {
         const ProcessRun result = run(args);
@@ -211,9 +273,10 @@ TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
 {
     const ProcessRun result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--mode", "--name", "--width", "--height", "--blank-rows",
-                               "--per-row", "--site", "--font", "--fallback-font", "UNIFONT16",
-                               "--every-friend", "--out", "PAYLOAD", "--help", "--version"})
+    for (const char* option :
+         {"--mode", "--name", "--width", "--height", "--blank-rows", "--per-row", "--profile",
+          "--site", "--font", "--fallback-font", "UNIFONT16", "--every-friend", "--out", "PAYLOAD",
+          "--help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

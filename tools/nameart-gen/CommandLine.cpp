@@ -7,7 +7,8 @@
 
 const char* const kUsage =
     "usage: nameart-gen [--mode art|table] [--name TEXT] [--width W] [--height H] "
-    "[--blank-rows N] [--every-friend] [--per-row N] [--site URL] [--font FILE] "
+    "[--blank-rows N] [--every-friend] [--per-row N] [--profile NAME|FILE] [--site URL] "
+    "[--font FILE] "
     "[--fallback-font FILE] [--out FILE] [PAYLOAD]";
 
 std::string helpText()
@@ -28,8 +29,14 @@ it or when it is -, from standard input. The page is GBK with CR LF line ends.
                     or clear, moves on to the next friend)
   --per-row N       avatars to a table row, the number N begins with; 0 never ends a row
                     (default 10)
-  --site URL        the site the profile links point to; its host[:port] is used
-                    (default http://@HOST@)
+  --profile NAME|FILE
+                    the site the page is made for, as nameart makes it there: its
+                    profile links and its page markup (the original tables, or tables
+                    fitted to a blog theme and a phone's width). NAME is a profile of
+                    nameart --list-profiles; a value holding a / or ending in .json is a
+                    profile file. Without it: the built-in site's links and markup
+  --site URL        the site's address: the profile links point to its host[:port]
+                    (default the profile's, else http://@HOST@)
   --font FILE       the HZK16 font for art mode (default: HZK16 beside the program,
                     else in the installed share/nameart)
   --fallback-font FILE
@@ -43,7 +50,8 @@ it or when it is -, from standard input. The page is GBK with CR LF line ends.
   --version         the program's name and version
 
 Exit status: 0 page written; 1 a file could not be read or written, the font is missing,
-or the payload is under 20 characters (nothing is written then); 2 bad arguments.
+or the payload is under 20 characters (nothing is written then); 2 bad arguments, or a
+--profile that names no profile or whose file cannot be read.
 )";
     return help.replace(help.find("@HOST@"), 6, kDefaultMainHost);
 }
@@ -66,8 +74,10 @@ bool setMode(CommandLine& line, const std::string& value)
 bool setSite(CommandLine& line, const std::string& value)
 {
     const std::optional<std::string> host = mainHostOfSite(value);
-    if (host)
+    if (host) {
         line.settings.mainHost = *host;
+        line.site = value;
+    }
     return host.has_value();
 }
 
@@ -114,6 +124,7 @@ std::vector<CommandLineOption> options(CommandLine& line)
         {"--height", "H", {}, on(text(&GenerationSettings::height))},
         {"--blank-rows", "N", {}, on(text(&GenerationSettings::blankRows))},
         {"--per-row", "N", {}, on(text(&GenerationSettings::perRow))},
+        {"--profile", "NAME|FILE", {}, on(path(&CommandLine::profile))},
         {"--site", "URL", {}, on(setSite)},
         {"--font", "FILE", {}, on(path(&CommandLine::fontPath))},
         {"--fallback-font", "FILE", {}, on(path(&CommandLine::fallbackFontPath))},

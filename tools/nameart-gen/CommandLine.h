@@ -14,6 +14,8 @@ struct CommandLine
     std::optional<std::string> fallbackFontPath; // --fallback-font; else the UNIFONT16 beside it
     std::optional<std::string> payloadPath;      // PAYLOAD; standard input without it, or with "-"
     std::optional<std::string> outPath;          // --out; standard output without it
+    std::optional<std::string> profile;          // --profile: a profile's id or file
+    std::optional<std::string> site;             // --site, as given
     bool help = false;
     bool version = false;
 };

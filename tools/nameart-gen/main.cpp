@@ -2,10 +2,14 @@
 // friend-list payload. See kHelp for the options.
 #include "CommandLine.h"
 #include "app/ProgramVersion.h"
+#include "automation/ProfileLinks.h"
+#include "automation/SiteProfileCatalog.h"
+#include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
 #include "generate/ProgramFiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -68,8 +72,50 @@ bool writePage(const std::optional<std::string>& outPath, const std::string& byt
     return static_cast<bool>(std::cout);
 }
 
-int run(CommandLine& line)
+// The user's own profiles, where nameart looks for them: nameart/sites in the configuration
+// folder.
+std::string userSitesFolder()
 {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/')
+        return std::string(config) + "/nameart/sites";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::string(home) + "/.config/nameart/sites";
+    return {};
+}
+
+// The site of --profile, at the --site address when one is given; nothing without --profile.
+// A profile that cannot be had is refused with its one-line reason.
+std::optional<SiteProfile> chosenSite(const CommandLine& line, std::string& error)
+{
+    if (!line.profile)
+        return std::nullopt;
+    const SiteProfileCatalog catalog =
+        findSiteProfiles(siteProfileFolders(runningProgramFolder(), userSitesFolder()));
+    std::optional<SiteProfile> site = chooseSiteProfile(catalog, *line.profile, error);
+    if (site && line.site)
+        site = withBase(std::move(*site), *line.site);
+    return site;
+}
+
+// The page as nameart writes it on that site: the friends linked as its profile says.
+GenerationResult generate(const std::string& payload, const GenerationSettings& settings,
+                          const std::optional<SiteProfile>& site)
+{
+    if (!site || !payloadLongEnough(payload))
+        return generatePage(payload, settings);
+    std::vector<RecognisedRecord> records = extractRecords(payload);
+    linkToProfiles(records, *site);
+    return generatePageFromRecords(records, settings);
+}
+
+int run(CommandLine& line, const std::optional<SiteProfile>& site)
+{
+    if (site) {
+        line.settings.mainHost = site->host();
+        line.settings.markup = site->pageMarkup;
+    }
     const std::optional<std::string> payload = readPayload(line.payloadPath);
     if (!payload)
         return fail("cannot read the payload " + line.payloadPath.value_or("from standard input"));
@@ -77,7 +123,7 @@ int run(CommandLine& line)
     line.settings.fontPath = line.fontPath.value_or(font.path);
     line.settings.fallbackFontPath =
         line.fallbackFontPath.value_or(dataFileOfProgram(kFallbackFontFileName).path);
-    const GenerationResult result = generatePage(withoutByteOrderMark(*payload), line.settings);
+    const GenerationResult result = generate(withoutByteOrderMark(*payload), line.settings, site);
     if (result.status == GenerationResult::Status::FontMissing && !line.fontPath && !font.found)
         return fail(result.message + " (looked for in " + placesSeen(font) + ")");
     if (result.status != GenerationResult::Status::Written)
@@ -108,5 +154,11 @@ int main(int argc, char** argv)
         std::cout << "nameart-gen " << kProgramVersion << "\n" << kLicenceNotice;
         return kWritten;
     }
-    return run(*line);
+    std::string profileError;
+    const std::optional<SiteProfile> site = chosenSite(*line, profileError);
+    if (line->profile && !site) {
+        std::cerr << "nameart-gen: " << profileError << "\n";
+        return kBadArguments;
+    }
+    return run(*line, site);
 }
