@@ -113,6 +113,19 @@ std::optional<QVariant> FakeWordPress::runScript(const QString& script,
         content = BlockEditor::blockContent(keepContent ? keepContent(entry) : entry);
         return QVariant(true);
     }
+    if (script == BlockEditor::previewScript()) {
+        previewAsked = 0;
+        return QVariant(!content.isEmpty());
+    }
+    if (script == BlockEditor::previewStateScript()) {
+        // The page's null arrives as an invalid value.
+        if (previewAsked++ < previewAfterAsking)
+            return QVariant();
+        preview = previewComes;
+        return QVariant(preview);
+    }
+    if (script == BlockEditor::welcomeGuideScript())
+        return QVariant(welcomeGuide);
     if (script == BlockEditor::titleScript())
         return QVariant(title);
     if (script == BlockEditor::contentScript())

@@ -31,9 +31,17 @@ TEST_F(BlockEditorTest, MakesThePostOneCustomHtmlBlockAndReadsItBackWhole)
     EXPECT_EQ(site.title, kTitle);
     EXPECT_EQ(site.content, "<!-- wp:html -->\n" + kEntry + "\n<!-- /wp:html -->");
     EXPECT_FALSE(site.welcomeGuide);
+    EXPECT_TRUE(site.preview);
     EXPECT_EQ(site.readyAsked, 4);
-    // Asked until ready, then filled once, then both read back.
+    // Asked until ready, then filled once, switched to the preview (asked until it shows), then
+    // both read back: the preview leaves the content as it is.
     EXPECT_EQ(browser.scripts.count(BlockEditor::fillScript()), 1);
+    EXPECT_EQ(browser.scripts.count(BlockEditor::previewScript()), 1);
+    EXPECT_EQ(browser.scripts.count(BlockEditor::previewStateScript()), 2);
+    EXPECT_LT(browser.scripts.indexOf(BlockEditor::fillScript()),
+              browser.scripts.indexOf(BlockEditor::previewScript()));
+    EXPECT_LT(browser.scripts.lastIndexOf(BlockEditor::previewStateScript()),
+              browser.scripts.indexOf(BlockEditor::titleScript()));
     EXPECT_EQ(browser.scripts.last(), BlockEditor::contentScript());
 }
 
@@ -74,6 +82,18 @@ TEST_F(BlockEditorTest, AnEditorThatKeepsOtherContentIsAFailure)
         site.keepContent = c.keep;
         EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList{c.failure});
     }
+}
+
+// The preview is for the user's eyes: an editor that keeps showing the source still holds the
+// whole entry, and the task does not fail for it.
+TEST_F(BlockEditorTest, APreviewThatDoesNotComeIsNoFailure)
+{
+    site.previewComes = false;
+    site.previewAfterAsking = 3;
+    EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList());
+    EXPECT_FALSE(site.preview);
+    EXPECT_EQ(browser.scripts.count(BlockEditor::previewStateScript()), 4);
+    EXPECT_EQ(site.content, BlockEditor::blockContent(kEntry));
 }
 
 TEST_F(BlockEditorTest, AnEditorPageWithoutTheEditorsScriptsFails)
