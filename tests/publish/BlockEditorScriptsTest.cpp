@@ -167,6 +167,8 @@ TEST_F(BlockEditorScriptsTest, EveryVersionEndsWithTheEntryShownAsItsPreviewAndN
         EXPECT_EQ(evaluate("calls.join(' ')").toString(), c.calls.join(' '));
         EXPECT_EQ(evaluate("title").toString(), kTitle);
         EXPECT_EQ(evaluate("blocks.length === 1 && blocks[0].preview === true"), QVariant(true));
+        // The program saw it come, in the block itself.
+        EXPECT_EQ(evaluate(BlockEditor::previewStateScript()), QVariant(true));
         EXPECT_EQ(evaluate("selected === null"), QVariant(true));
         EXPECT_EQ(evaluate("guide"), QVariant(false));
         EXPECT_EQ(evaluate("autosaveLocked"), QVariant(true));
@@ -198,6 +200,7 @@ TEST_F(BlockEditorScriptsTest, ABlockWithoutItsToolbarStillLeavesTheEntryFilled)
     evaluate("stores['core/block-editor'].dispatch.selectBlock = function (id) { selected = id; }");
     EXPECT_EQ(BlockEditor(*browser).fill(kTitle, kEntry), QStringList());
     EXPECT_EQ(evaluate("blocks[0].preview === true"), QVariant(false));
+    EXPECT_EQ(evaluate(BlockEditor::previewStateScript()), QVariant(false));
     EXPECT_EQ(evaluate("selected === null"), QVariant(true));
     EXPECT_EQ(evaluate(BlockEditor::contentScript()).toString(), BlockEditor::blockContent(kEntry));
 }
