@@ -90,8 +90,8 @@ const QString& BlockEditor::welcomeGuideScript()
 // A Custom HTML block shows its source until its toolbar's "Preview" is pressed; which of the two
 // it shows is the block's own state, with no data call to set it. So the block is selected, its
 // toolbar's "Preview" pressed once it is there, and the selection cleared once the preview
-// (a sandboxed frame) is in the block. This runs on in the page; previewStateScript() tells how
-// far it has come.
+// (a sandboxed frame) is in the block, or after kPreviewBoundMs. This runs on in the page after
+// the script has returned; previewStateScript() tells how far it has come.
 const QString& BlockEditor::previewScript()
 {
     static const QString script =
@@ -160,7 +160,6 @@ QStringList BlockEditor::fill(const QString& title, const QString& entry)
                             : std::nullopt;
     if (!filled || filled->typeId() != QMetaType::Bool || !filled->toBool())
         return {QStringLiteral("无法写入区块编辑器")};
-    showPreview();
 
     QStringList failed;
     const auto heldTitle = m_browser.runScript(titleScript(), kScriptTimeoutMs);
@@ -175,43 +174,29 @@ QStringList BlockEditor::fill(const QString& title, const QString& entry)
                       "区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
                       .arg(expected.size())
                       .arg(held->toString().size());
+    startPreview();
     return failed;
 }
 
-// The preview is for the user's eyes only: the entry is in the editor whether or not it shows,
-// so a preview that does not come is no failure of the task; --verbose says so.
-void BlockEditor::showPreview()
+// The preview is for the user's eyes only, so the task does not wait for it: the block switches
+// to it in the page within a moment, while the task ends (waiting for it added seconds to the
+// task: the preview lays out and loads every avatar). It comes after the read-back, which it
+// leaves as it is. A page that cannot start it keeps showing the source; --verbose says so.
+void BlockEditor::startPreview()
 {
     const auto started = m_browser.runScript(previewScript(), kScriptTimeoutMs);
-    std::optional<QVariant> shown;
-    if (started && started->toBool())
-        waitFor(
-            [&] {
-                shown = m_browser.runScript(previewStateScript(), kScriptTimeoutMs);
-                return shown && shown->typeId() == QMetaType::Bool;
-            },
-            kPreviewBoundMs + kScriptTimeoutMs);
-    if (!shown || shown->typeId() != QMetaType::Bool || !shown->toBool())
+    if (!started || started->typeId() != QMetaType::Bool || !started->toBool())
         TaskTrace::line(
             QStringLiteral("the block editor shows the block's source, not its preview"));
 }
 
+// Asked again after each short pause; the window's events keep being handled meanwhile.
 bool BlockEditor::waitUntilReady()
 {
-    return waitFor(
-        [this] {
-            const auto ready = m_browser.runScript(readyScript(), kScriptTimeoutMs);
-            return ready && ready->typeId() == QMetaType::Bool && ready->toBool();
-        },
-        m_readyBoundMs);
-}
-
-// Asked again after each short pause; the window's events keep being handled meanwhile.
-bool BlockEditor::waitFor(const std::function<bool()>& done, int boundMs)
-{
-    const QDeadlineTimer deadline(boundMs);
+    const QDeadlineTimer deadline(m_readyBoundMs);
     for (;;) {
-        if (done())
+        const auto ready = m_browser.runScript(readyScript(), kScriptTimeoutMs);
+        if (ready && ready->typeId() == QMetaType::Bool && ready->toBool())
             return true;
         if (deadline.hasExpired())
             return false;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class Browser;
 
@@ -52,8 +51,7 @@ private:
     static const QString& editorApiScript();
 
     bool waitUntilReady();
-    void showPreview();
-    static bool waitFor(const std::function<bool()>& done, int boundMs);
+    void startPreview();
 
     Browser& m_browser;
     int m_readyBoundMs;

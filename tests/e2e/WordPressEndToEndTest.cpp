@@ -138,6 +138,9 @@ TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
         EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getBlocks().length"), "1");
         EXPECT_EQ(evaluate(BlockEditor::welcomeGuideScript()), "false");
         // The block shows the art, not its source, and is not left selected.
+        // It switches once the task has ended.
+        EXPECT_TRUE(waitUntil([this] { return evaluate(BlockEditor::previewStateScript()) != ""; },
+                              BlockEditor::kPreviewBoundMs + 10000));
         EXPECT_EQ(evaluate(BlockEditor::previewStateScript()), "true");
         EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getSelectedBlockClientId()"), "");
         // Nothing is saved by the tool, not even by the editor's autosave.

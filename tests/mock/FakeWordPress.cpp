@@ -114,16 +114,11 @@ std::optional<QVariant> FakeWordPress::runScript(const QString& script,
         return QVariant(true);
     }
     if (script == BlockEditor::previewScript()) {
-        previewAsked = 0;
-        return QVariant(!content.isEmpty());
+        preview = previewComes && !content.isEmpty();
+        return QVariant(previewComes);
     }
-    if (script == BlockEditor::previewStateScript()) {
-        // The page's null arrives as an invalid value.
-        if (previewAsked++ < previewAfterAsking)
-            return QVariant();
-        preview = previewComes;
+    if (script == BlockEditor::previewStateScript())
         return QVariant(preview);
-    }
     if (script == BlockEditor::welcomeGuideScript())
         return QVariant(welcomeGuide);
     if (script == BlockEditor::titleScript())

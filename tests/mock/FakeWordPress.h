@@ -21,9 +21,7 @@ public:
     int readyAfterAsking = 2;
     // What the editor makes of the block's content; by default it keeps it as it is.
     std::function<QString(const QString&)> keepContent;
-    // How many times the preview's state is asked before the page's script is done, and
-    // whether the block then shows its preview (false: the page gave up on it).
-    int previewAfterAsking = 1;
+    // Whether the page can switch the block to its preview.
     bool previewComes = true;
 
     // The editor as the fill left it.
@@ -33,7 +31,6 @@ public:
     int readyAsked = 0;
     // The block shows its preview, not its source.
     bool preview = false;
-    int previewAsked = 0;
 
     // Answers the browser's requests and scripts from now on.
     void attach(FakeBrowser& browser);

@@ -140,6 +140,19 @@ protected:
         return browser->runScript(script, 5000).value_or(QVariant(QStringLiteral("<none>")));
     }
 
+    // The preview comes after the fill has returned: its state once the page is done with it.
+    QVariant previewState()
+    {
+        QVariant state;
+        waitUntil(
+            [&] {
+                state = evaluate(BlockEditor::previewStateScript());
+                return state.typeId() == QMetaType::Bool;
+            },
+            BlockEditor::kPreviewBoundMs + 5000);
+        return state;
+    }
+
     QTemporaryDir folder;
     QWidget container;
     WebEngineBrowser* browser = nullptr;
@@ -164,11 +177,11 @@ TEST_F(BlockEditorScriptsTest, EveryVersionEndsWithTheEntryShownAsItsPreviewAndN
         loaded = 0;
         ASSERT_NO_FATAL_FAILURE(open(c.version));
         EXPECT_EQ(BlockEditor(*browser).fill(kTitle, kEntry), QStringList());
+        // The program saw it come, in the block itself.
+        EXPECT_EQ(previewState(), QVariant(true));
         EXPECT_EQ(evaluate("calls.join(' ')").toString(), c.calls.join(' '));
         EXPECT_EQ(evaluate("title").toString(), kTitle);
         EXPECT_EQ(evaluate("blocks.length === 1 && blocks[0].preview === true"), QVariant(true));
-        // The program saw it come, in the block itself.
-        EXPECT_EQ(evaluate(BlockEditor::previewStateScript()), QVariant(true));
         EXPECT_EQ(evaluate("selected === null"), QVariant(true));
         EXPECT_EQ(evaluate("guide"), QVariant(false));
         EXPECT_EQ(evaluate("autosaveLocked"), QVariant(true));
@@ -187,6 +200,7 @@ TEST_F(BlockEditorScriptsTest, AWelcomeGuideAlreadyClosedStaysClosed)
         ASSERT_NO_FATAL_FAILURE(open(version));
         evaluate("guide = false");
         EXPECT_EQ(BlockEditor(*browser).fill(kTitle, kEntry), QStringList());
+        EXPECT_EQ(previewState(), QVariant(true));
         EXPECT_EQ(evaluate("guide"), QVariant(false));
         EXPECT_FALSE(evaluate("calls.join(' ')").toString().contains("toggleFeature"));
     }
@@ -199,8 +213,8 @@ TEST_F(BlockEditorScriptsTest, ABlockWithoutItsToolbarStillLeavesTheEntryFilled)
     ASSERT_NO_FATAL_FAILURE(open("6.1"));
     evaluate("stores['core/block-editor'].dispatch.selectBlock = function (id) { selected = id; }");
     EXPECT_EQ(BlockEditor(*browser).fill(kTitle, kEntry), QStringList());
+    EXPECT_EQ(previewState(), QVariant(false));
     EXPECT_EQ(evaluate("blocks[0].preview === true"), QVariant(false));
-    EXPECT_EQ(evaluate(BlockEditor::previewStateScript()), QVariant(false));
     EXPECT_EQ(evaluate("selected === null"), QVariant(true));
     EXPECT_EQ(evaluate(BlockEditor::contentScript()).toString(), BlockEditor::blockContent(kEntry));
 }

@@ -33,16 +33,13 @@ TEST_F(BlockEditorTest, MakesThePostOneCustomHtmlBlockAndReadsItBackWhole)
     EXPECT_FALSE(site.welcomeGuide);
     EXPECT_TRUE(site.preview);
     EXPECT_EQ(site.readyAsked, 4);
-    // Asked until ready, then filled once, switched to the preview (asked until it shows), then
-    // both read back: the preview leaves the content as it is.
+    // Asked until ready, then filled once, both read back, and then switched to the preview,
+    // which the task does not wait for.
     EXPECT_EQ(browser.scripts.count(BlockEditor::fillScript()), 1);
-    EXPECT_EQ(browser.scripts.count(BlockEditor::previewScript()), 1);
-    EXPECT_EQ(browser.scripts.count(BlockEditor::previewStateScript()), 2);
-    EXPECT_LT(browser.scripts.indexOf(BlockEditor::fillScript()),
-              browser.scripts.indexOf(BlockEditor::previewScript()));
-    EXPECT_LT(browser.scripts.lastIndexOf(BlockEditor::previewStateScript()),
-              browser.scripts.indexOf(BlockEditor::titleScript()));
-    EXPECT_EQ(browser.scripts.last(), BlockEditor::contentScript());
+    EXPECT_EQ(browser.scripts.mid(browser.scripts.size() - 3),
+              QStringList({BlockEditor::titleScript(), BlockEditor::contentScript(),
+                           BlockEditor::previewScript()}));
+    EXPECT_FALSE(browser.scripts.contains(BlockEditor::previewStateScript()));
 }
 
 TEST_F(BlockEditorTest, AnEditorThatIsNeverReadyFailsAtTheBound)
@@ -86,14 +83,21 @@ TEST_F(BlockEditorTest, AnEditorThatKeepsOtherContentIsAFailure)
 
 // The preview is for the user's eyes: an editor that keeps showing the source still holds the
 // whole entry, and the task does not fail for it.
-TEST_F(BlockEditorTest, APreviewThatDoesNotComeIsNoFailure)
+TEST_F(BlockEditorTest, APreviewThatCannotStartIsNoFailure)
 {
     site.previewComes = false;
-    site.previewAfterAsking = 3;
     EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList());
     EXPECT_FALSE(site.preview);
-    EXPECT_EQ(browser.scripts.count(BlockEditor::previewStateScript()), 4);
+    EXPECT_EQ(browser.scripts.count(BlockEditor::previewScript()), 1);
     EXPECT_EQ(site.content, BlockEditor::blockContent(kEntry));
+}
+
+// An entry that did not arrive whole is still shown as the editor holds it.
+TEST_F(BlockEditorTest, AnEntryThatDidNotArriveWholeIsStillShownAsItsPreview)
+{
+    site.keepContent = [](const QString& entry) { return entry.chopped(1); };
+    EXPECT_EQ(editor.fill(kTitle, kEntry).size(), 1);
+    EXPECT_TRUE(site.preview);
 }
 
 TEST_F(BlockEditorTest, AnEditorPageWithoutTheEditorsScriptsFails)
