@@ -21,6 +21,10 @@ require ABSPATH . 'wp-load.php';
 require ABSPATH . 'wp-admin/includes/upgrade.php';
 require __DIR__ . '/members.php';
 
+// WordPress 6.8 hashes passwords with bcrypt: at its usual cost the 252 accounts take most of a
+// minute on a busy machine. A test site's passwords need no such cost; 6.1 has no such option.
+add_filter('wp_hash_password_options', fn($options) => ['cost' => 4] + $options);
+
 const ADMIN = ['admin', 'admin123'];
 const AUTHOR = ['author', 'author123'];
 const MEMBER_PASSWORD = 'member123';
