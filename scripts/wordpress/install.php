@@ -4,7 +4,7 @@
 // and a PNG avatar for each, a few published posts. Writes DIR/accounts (the lines
 // scripts/wordpress-site prints) and DIR/members.tsv (id, login, display name as typed).
 //
-//     NAMEART_WP_HOME=http://127.0.0.1:PORT php install.php DIR
+//     NAMEART_WP_HOME=http://127.0.0.1:PORT NAMEART_WP_THEME=THEME php install.php DIR
 
 if ($argc !== 2) {
     fwrite(STDERR, "usage: install.php DIR\n");
@@ -21,12 +21,18 @@ require ABSPATH . 'wp-load.php';
 require ABSPATH . 'wp-admin/includes/upgrade.php';
 require __DIR__ . '/members.php';
 
+// WordPress 6.8 hashes passwords with bcrypt: at its usual cost the 252 accounts take most of a
+// minute on a busy machine. A test site's passwords need no such cost; 6.1 has no such option.
+add_filter('wp_hash_password_options', fn($options) => ['cost' => 4] + $options);
+
 const ADMIN = ['admin', 'admin123'];
 const AUTHOR = ['author', 'author123'];
 const MEMBER_PASSWORD = 'member123';
 
 $installed = wp_install('nameart test site', ADMIN[0], 'admin@nameart.test', true, '', ADMIN[1]);
 $admin_id = $installed['user_id'];
+// The theme the site's folder links, should it not be this WordPress's own default.
+switch_theme(getenv('NAMEART_WP_THEME') ?: WP_DEFAULT_THEME);
 wp_update_user(['ID' => $admin_id, 'display_name' => '站长 Admin']);
 // The confirmation of the site's e-mail address, due every six months, stays out of the way;
 // scripts/wordpress-site --confirm-admin-email brings it back.

@@ -18,12 +18,18 @@ public:
     static constexpr int kScriptTimeoutMs = 5000;
     // Reading back a long entry waits for the editor to serialise it.
     static constexpr int kReadBackTimeoutMs = 60000;
+    // How long the block may take to show its preview once selected.
+    static constexpr int kPreviewBoundMs = 5000;
 
     // The scripts the editor is driven with; a fake page answers them by these texts.
     static const QString& readyScript();
     static const QString& fillScript();
+    static const QString& previewScript();
+    static const QString& previewStateScript();
     static const QString& titleScript();
     static const QString& contentScript();
+    // Whether the editor's welcome guide is open, on every version of the editor.
+    static const QString& welcomeGuideScript();
     // Page variables the fill script takes the title and the entry from.
     static constexpr const char* kTitleVariable = "nameartTitle";
     static constexpr const char* kEntryVariable = "nameartEntry";
@@ -41,7 +47,11 @@ public:
     QStringList fill(const QString& title, const QString& entry);
 
 private:
+    // The editor's calls that differ between its versions.
+    static const QString& editorApiScript();
+
     bool waitUntilReady();
+    void startPreview();
 
     Browser& m_browser;
     int m_readyBoundMs;

@@ -2,6 +2,7 @@
 // the members through the REST route and the block editor, offscreen. One site serves every
 // test of this program.
 #include "FakeMessageBoxes.h"
+#include "ReaderView.h"
 #include "SavedPicture.h"
 #include "WaitUntil.h"
 #include "WordPressSite.h"
@@ -18,6 +19,9 @@
 #include "publish/EntryText.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,8 +30,12 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -83,6 +91,24 @@ protected:
         return answer;
     }
 
+    // Publishes the post the editor holds, as its user would with the editor's Publish button;
+    // returns the post's address, or nothing when it was not published.
+    QString publish()
+    {
+        evaluate("(function (editor) {"
+                 "  window.nameartPublished = '';"
+                 "  editor.editPost({status: 'publish'});"
+                 "  editor.savePost().then(function () {"
+                 "    var post = wp.data.select('core/editor').getCurrentPost();"
+                 "    window.nameartPublished = post.status === 'publish' ? post.link : 'draft';"
+                 "  }, function (e) { window.nameartPublished = 'failed: ' + e.message; });"
+                 "  return true;"
+                 "})(wp.data.dispatch('core/editor'))");
+        QString link;
+        waitUntil([&] { return !(link = evaluate("window.nameartPublished")).isEmpty(); }, 60000);
+        return link.startsWith(site().base()) ? link : QString();
+    }
+
     void expectIdle()
     {
         EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
@@ -110,8 +136,13 @@ TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
                   BlockEditor::blockContent(generatedEntry));
         EXPECT_EQ(evaluate(BlockEditor::titleScript()), QString::fromUtf8(kEntryTitle));
         EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getBlocks().length"), "1");
-        EXPECT_EQ(evaluate("wp.data.select('core/edit-post').isFeatureActive('welcomeGuide')"),
-                  "false");
+        EXPECT_EQ(evaluate(BlockEditor::welcomeGuideScript()), "false");
+        // The block shows the art, not its source, and is not left selected.
+        // It switches once the task has ended.
+        EXPECT_TRUE(waitUntil([this] { return evaluate(BlockEditor::previewStateScript()) != ""; },
+                              BlockEditor::kPreviewBoundMs + 10000));
+        EXPECT_EQ(evaluate(BlockEditor::previewStateScript()), "true");
+        EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getSelectedBlockClientId()"), "");
         // Nothing is saved by the tool, not even by the editor's autosave.
         EXPECT_EQ(evaluate("wp.data.select('core/editor').isPostAutosavingLocked()"), "true");
         EXPECT_FALSE(QFile::exists(form->pageFilePath()));
@@ -158,6 +189,126 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     EXPECT_EQ(saved->avatars, users);
     EXPECT_EQ(saved->failedAvatars, 0);
     EXPECT_EQ(saved->greyCells, 0);
+}
+
+// Every avatar of the published post in page coordinates, with the grid it belongs to (its
+// table), the width of the viewport and of the page, and the width a paragraph of the post gets
+// (the theme's content column).
+const char* const kMeasureAvatars = R"js((function () {
+  var post = document.querySelector('.wp-block-post-content, .entry-content') || document.body;
+  var probe = document.createElement('p');
+  probe.textContent = '.';
+  post.appendChild(probe);
+  var content = probe.getBoundingClientRect().width;
+  probe.remove();
+  var grids = [];
+  var avatars = Array.prototype.map.call(
+    document.querySelectorAll('img[alt^="姓名: "]'), function (img) {
+      var grid = img.closest('table') || post;
+      if (grids.indexOf(grid) < 0) grids.push(grid);
+      var box = img.getBoundingClientRect();
+      return [grids.indexOf(grid), box.left + scrollX, box.top + scrollY, box.width, box.height];
+    });
+  return JSON.stringify({view: document.documentElement.clientWidth,
+                         page: document.scrollingElement.scrollWidth,
+                         content: content, avatars: avatars});
+})())js";
+
+// What a grid's avatars should measure where nothing scales them: their columns and size.
+struct GridShape
+{
+    const char* mode;
+    bool table;
+    int columns;
+    double width;
+    double height;
+};
+
+// Positions that differ by whole multiples of the pitch from the first: a row or column whose
+// neighbour is off by a band or a collapsed cell is off the pitch. Gives the first one that is.
+std::optional<double> offPitch(std::vector<double> positions, double pitch)
+{
+    std::sort(positions.begin(), positions.end());
+    for (const double position : positions) {
+        const double steps = (position - positions.front()) / pitch;
+        if (std::abs(steps - std::round(steps)) > 0.02)
+            return position;
+    }
+    return std::nullopt;
+}
+
+// One failure for each kind of fault, with the first avatar that shows it and how many do.
+void expectFittedGrid(const QJsonObject& measured, const GridShape& shape)
+{
+    const double view = measured["view"].toDouble();
+    const double content = measured["content"].toDouble();
+    const QJsonArray avatars = measured["avatars"].toArray();
+    ASSERT_GT(avatars.size(), 0);
+    ASSERT_GT(content, 0);
+    EXPECT_LE(measured["page"].toDouble(), view) << "the page scrolls sideways";
+    // Each cell as it is chosen, or the whole grid scaled down to the content column.
+    const double width = std::min(shape.width, content / shape.columns);
+    const double height = width * shape.height / shape.width;
+    std::map<int, std::pair<std::vector<double>, std::vector<double>>> grids;
+    int wrongSize = 0, outside = 0;
+    QString firstWrongSize, firstOutside;
+    for (const QJsonValue& value : avatars) {
+        const QJsonArray a = value.toArray();
+        const double x = a[1].toDouble(), y = a[2].toDouble(), w = a[3].toDouble(),
+                     h = a[4].toDouble();
+        const QString box = QStringLiteral("%1×%2 at %3,%4").arg(w).arg(h).arg(x).arg(y);
+        if (std::abs(w - width) > 0.5 || std::abs(h - height) > 0.5)
+            firstWrongSize = wrongSize++ ? firstWrongSize : box;
+        if (x < -0.5 || x + w > view + 0.5)
+            firstOutside = outside++ ? firstOutside : box;
+        grids[a[0].toInt()].first.push_back(x);
+        grids[a[0].toInt()].second.push_back(y);
+    }
+    EXPECT_EQ(wrongSize, 0) << "avatars not " << width << "×" << height << ", the first "
+                            << firstWrongSize.toStdString();
+    EXPECT_EQ(outside, 0) << "avatars outside the " << view << " px viewport, the first "
+                          << firstOutside.toStdString();
+    for (const auto& [grid, positions] : grids) {
+        EXPECT_EQ(offPitch(positions.first, width), std::nullopt)
+            << "a column off the pitch of " << width << " in grid " << grid;
+        EXPECT_EQ(offPitch(positions.second, height), std::nullopt)
+            << "a row off the pitch of " << height << " in grid " << grid;
+    }
+}
+
+// The entry as readers see it once the administrator has published it, at a desktop's width
+// and at a phone's, under the site's default theme: every avatar the same size in the cell's
+// proportions, rows and columns at exactly that pitch (no band under a row, no collapsed
+// column), the whole grid inside the screen.
+TEST_F(WordPressEndToEndTest, DISABLED_ThePublishedPostShowsItsGridWholeOnADesktopAndOnAPhone)
+{
+    form->TextName->setText(QStringLiteral("朋友们好"));
+    const GridShape shapes[] = {
+        {"name art", false, 16, 30, 30},
+        {"friend table", true, 10, 96, 96}, // the avatars' own size
+    };
+    for (const GridShape& shape : shapes) {
+        SCOPED_TRACE(shape.mode);
+        form->Option1->setChecked(shape.table);
+        ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+        const QString link = publish();
+        ASSERT_FALSE(link.isEmpty());
+        for (const int width : {1280, 390}) {
+            SCOPED_TRACE(width);
+            ReaderView reader;
+            ASSERT_TRUE(reader.open(link, width));
+            const QJsonObject measured =
+                QJsonDocument::fromJson(reader.evaluate(kMeasureAvatars).toString().toUtf8())
+                    .object();
+            EXPECT_EQ(measured["view"].toInt(), width);
+            SCOPED_TRACE(QStringLiteral("viewport %1 px, content column %2 px")
+                             .arg(measured["view"].toDouble())
+                             .arg(measured["content"].toDouble())
+                             .toStdString());
+            ASSERT_NO_FATAL_FAILURE(expectFittedGrid(measured, shape));
+            EXPECT_EQ(measured["avatars"].toArray().size(), generatedEntry.count("<img "));
+        }
+    }
 }
 
 TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)

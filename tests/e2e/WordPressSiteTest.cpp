@@ -162,6 +162,22 @@ TEST(WordPressSiteTest, LoginFormHasTheFieldsAPersonFillsIn)
         EXPECT_TRUE(answer.body.contains(field)) << field;
 }
 
+// Readers see the site in the default theme of the installed WordPress: Twenty Twenty-Three
+// with 6.1, Twenty Twenty-Five with 6.8.
+TEST(WordPressSiteTest, PagesAreShownInTheReleasesDefaultTheme)
+{
+    QFile constants("/usr/share/wordpress/wp-includes/default-constants.php");
+    ASSERT_TRUE(constants.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch theme =
+        QRegularExpression(R"('WP_DEFAULT_THEME', *'([a-z0-9-]+)')")
+            .match(QString::fromUtf8(constants.readAll()));
+    ASSERT_TRUE(theme.hasMatch());
+    const Answer answer = Visitor(site().base()).get("/");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.body.contains("/wp-content/themes/" + theme.captured(1).toUtf8() + "/"))
+        << theme.captured(1).toStdString();
+}
+
 TEST(WordPressSiteTest, LoginLandsOnTheDashboardOrShowsWhyNot)
 {
     struct Case

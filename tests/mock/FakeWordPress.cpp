@@ -113,6 +113,14 @@ std::optional<QVariant> FakeWordPress::runScript(const QString& script,
         content = BlockEditor::blockContent(keepContent ? keepContent(entry) : entry);
         return QVariant(true);
     }
+    if (script == BlockEditor::previewScript()) {
+        preview = previewComes && !content.isEmpty();
+        return QVariant(previewComes);
+    }
+    if (script == BlockEditor::previewStateScript())
+        return QVariant(preview);
+    if (script == BlockEditor::welcomeGuideScript())
+        return QVariant(welcomeGuide);
     if (script == BlockEditor::titleScript())
         return QVariant(title);
     if (script == BlockEditor::contentScript())

@@ -21,12 +21,16 @@ public:
     int readyAfterAsking = 2;
     // What the editor makes of the block's content; by default it keeps it as it is.
     std::function<QString(const QString&)> keepContent;
+    // Whether the page can switch the block to its preview.
+    bool previewComes = true;
 
     // The editor as the fill left it.
     bool welcomeGuide = true;
     QString title;
     QString content;
     int readyAsked = 0;
+    // The block shows its preview, not its source.
+    bool preview = false;
 
     // Answers the browser's requests and scripts from now on.
     void attach(FakeBrowser& browser);

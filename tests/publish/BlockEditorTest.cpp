@@ -31,10 +31,15 @@ TEST_F(BlockEditorTest, MakesThePostOneCustomHtmlBlockAndReadsItBackWhole)
     EXPECT_EQ(site.title, kTitle);
     EXPECT_EQ(site.content, "<!-- wp:html -->\n" + kEntry + "\n<!-- /wp:html -->");
     EXPECT_FALSE(site.welcomeGuide);
+    EXPECT_TRUE(site.preview);
     EXPECT_EQ(site.readyAsked, 4);
-    // Asked until ready, then filled once, then both read back.
+    // Asked until ready, then filled once, both read back, and then switched to the preview,
+    // which the task does not wait for.
     EXPECT_EQ(browser.scripts.count(BlockEditor::fillScript()), 1);
-    EXPECT_EQ(browser.scripts.last(), BlockEditor::contentScript());
+    EXPECT_EQ(browser.scripts.mid(browser.scripts.size() - 3),
+              QStringList({BlockEditor::titleScript(), BlockEditor::contentScript(),
+                           BlockEditor::previewScript()}));
+    EXPECT_FALSE(browser.scripts.contains(BlockEditor::previewStateScript()));
 }
 
 TEST_F(BlockEditorTest, AnEditorThatIsNeverReadyFailsAtTheBound)
@@ -74,6 +79,25 @@ TEST_F(BlockEditorTest, AnEditorThatKeepsOtherContentIsAFailure)
         site.keepContent = c.keep;
         EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList{c.failure});
     }
+}
+
+// The preview is for the user's eyes: an editor that keeps showing the source still holds the
+// whole entry, and the task does not fail for it.
+TEST_F(BlockEditorTest, APreviewThatCannotStartIsNoFailure)
+{
+    site.previewComes = false;
+    EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList());
+    EXPECT_FALSE(site.preview);
+    EXPECT_EQ(browser.scripts.count(BlockEditor::previewScript()), 1);
+    EXPECT_EQ(site.content, BlockEditor::blockContent(kEntry));
+}
+
+// An entry that did not arrive whole is still shown as the editor holds it.
+TEST_F(BlockEditorTest, AnEntryThatDidNotArriveWholeIsStillShownAsItsPreview)
+{
+    site.keepContent = [](const QString& entry) { return entry.chopped(1); };
+    EXPECT_EQ(editor.fill(kTitle, kEntry).size(), 1);
+    EXPECT_TRUE(site.preview);
 }
 
 TEST_F(BlockEditorTest, AnEditorPageWithoutTheEditorsScriptsFails)
