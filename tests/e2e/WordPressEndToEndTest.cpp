@@ -280,12 +280,12 @@ void expectFittedGrid(const QJsonObject& measured, const GridShape& shape)
 // and at a phone's, under the site's default theme: every avatar the same size in the cell's
 // proportions, rows and columns at exactly that pitch (no band under a row, no collapsed
 // column), the whole grid inside the screen.
-TEST_F(WordPressEndToEndTest, DISABLED_ThePublishedPostShowsItsGridWholeOnADesktopAndOnAPhone)
+TEST_F(WordPressEndToEndTest, ThePublishedPostShowsItsGridWholeOnADesktopAndOnAPhone)
 {
     form->TextName->setText(QStringLiteral("朋友们好"));
     const GridShape shapes[] = {
         {"name art", false, 16, 30, 30},
-        {"friend table", true, 10, 96, 96}, // the avatars' own size
+        {"friend table", true, 10, 30, 30}, // the cell size, as in name art
     };
     for (const GridShape& shape : shapes) {
         SCOPED_TRACE(shape.mode);
