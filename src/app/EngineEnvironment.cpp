@@ -1,5 +1,6 @@
 #include "app/EngineEnvironment.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -22,18 +23,23 @@ std::string engineLocalesFolder(const std::string& translationsFolder)
     return folder + "/qtwebengine_locales";
 }
 
-EngineLocalesLeftover::EngineLocalesLeftover(const std::string& helperFolder)
-    : m_folder((std::filesystem::path(helperFolder) / "locales").string())
+EngineLocalesLeftover::EngineLocalesLeftover(const std::vector<std::string>& engineFolders)
 {
-    std::error_code error;
-    m_existed = std::filesystem::exists(std::filesystem::symlink_status(m_folder, error));
+    for (const std::string& folder : engineFolders) {
+        const std::string locales = (std::filesystem::path(folder) / "locales").string();
+        std::error_code error;
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(locales, error));
+        if (!there && std::find(m_made.begin(), m_made.end(), locales) == m_made.end())
+            m_made.push_back(locales);
+    }
 }
 
 EngineLocalesLeftover::~EngineLocalesLeftover()
 {
-    std::error_code error;
-    if (!m_existed &&
-        std::filesystem::is_directory(std::filesystem::symlink_status(m_folder, error)) &&
-        std::filesystem::is_empty(m_folder, error) && !error)
-        std::filesystem::remove(m_folder, error); // only ever an empty folder
+    for (const std::string& locales : m_made) {
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(locales, error)) &&
+            std::filesystem::is_empty(locales, error) && !error)
+            std::filesystem::remove(locales, error); // only ever an empty folder
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The browser engine's sandbox refuses to start as root. Whether this run must turn it off
 // itself: run by root, and neither QTWEBENGINE_DISABLE_SANDBOX nor --no-sandbox among the
@@ -16,19 +17,20 @@ inline constexpr const char* kRootSandboxNotice =
 // Where the engine finds its locale files among Qt's translations.
 std::string engineLocalesFolder(const std::string& translationsFolder);
 
-// The engine's helper program, as it starts, asks for a folder "locales" beside itself and
-// makes it when it may (as root, inside the installed system), whatever the engine is told;
-// it stays empty. Made for a run, it is removed at the run's end: when it was not there at
-// the start and is still empty. Another run's folder, or one holding files, stays.
+// The engine, as it starts, asks for a folder "locales" and makes it when it may (as root,
+// inside the installed system), whatever the engine is told; it stays empty. Qt 6.4's helper
+// program makes it beside itself, Qt 6.8 beside the engine's resources. Made for a run, it is
+// removed at the run's end: when it was not there at the start and is still empty. Another
+// run's folder, or one holding files, stays.
 class EngineLocalesLeftover
 {
 public:
-    explicit EngineLocalesLeftover(const std::string& helperFolder);
+    // The folders in which the engine may make its "locales".
+    explicit EngineLocalesLeftover(const std::vector<std::string>& engineFolders);
     ~EngineLocalesLeftover();
     EngineLocalesLeftover(const EngineLocalesLeftover&) = delete;
     EngineLocalesLeftover& operator=(const EngineLocalesLeftover&) = delete;
 
 private:
-    std::string m_folder;
-    bool m_existed;
+    std::vector<std::string> m_made; // the folders "locales" not there at the start
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -42,33 +43,49 @@ TEST(EngineEnvironmentTest, LocalesAreAmongQtsTranslations)
               "/opt/qt/translations/qtwebengine_locales");
 }
 
+// Qt 6.4's helper program makes it beside itself, Qt 6.8's engine beside its resources.
 TEST(EngineEnvironmentTest, OnlyAnEmptyLocalesFolderThisRunMadeIsRemoved)
 {
     namespace fs = std::filesystem;
-    TemporaryFolder helper;
-    const fs::path locales = helper.path() / "locales";
-    {
-        const EngineLocalesLeftover run(helper.path().string());
-        fs::create_directory(locales); // as the engine's helper does
-    }
-    EXPECT_FALSE(fs::exists(locales)) << "made by this run, empty";
+    TemporaryFolder engine;
+    fs::create_directories(engine.file("libexec"));
+    fs::create_directories(engine.file("resources"));
+    const std::vector<std::string> folders{engine.file("libexec"), engine.file("resources")};
+    for (const std::string& folder : folders) {
+        const fs::path locales = fs::path(folder) / "locales";
+        {
+            const EngineLocalesLeftover run(folders);
+            fs::create_directory(locales); // as the engine does
+        }
+        EXPECT_FALSE(fs::exists(locales)) << "made by this run, empty: " << locales;
 
-    fs::create_directory(locales);
-    {
-        const EngineLocalesLeftover run(helper.path().string());
-    }
-    EXPECT_TRUE(fs::exists(locales)) << "there before the run";
-    fs::remove(locales);
-
-    {
-        const EngineLocalesLeftover run(helper.path().string());
         fs::create_directory(locales);
-        helper.write("locales/en-US.pak", "pak");
+        {
+            const EngineLocalesLeftover run(folders);
+        }
+        EXPECT_TRUE(fs::exists(locales)) << "there before the run: " << locales;
+        fs::remove(locales);
+
+        {
+            const EngineLocalesLeftover run(folders);
+            fs::create_directory(locales);
+            std::ofstream(locales / "en-US.pak") << "pak";
+        }
+        EXPECT_TRUE(fs::exists(locales / "en-US.pak")) << "a folder with files stays";
+        fs::remove_all(locales);
     }
-    EXPECT_TRUE(fs::exists(locales / "en-US.pak")) << "a folder with files stays";
+
+    // Both made in one run, the same folder named twice: both go, nothing fails.
+    {
+        const EngineLocalesLeftover run({folders[0], folders[1], folders[1]});
+        for (const std::string& folder : folders)
+            fs::create_directory(fs::path(folder) / "locales");
+    }
+    for (const std::string& folder : folders)
+        EXPECT_FALSE(fs::exists(fs::path(folder) / "locales")) << folder;
 
     // Never made at all: nothing to do, nothing fails.
-    const EngineLocalesLeftover none(helper.file("missing"));
+    const EngineLocalesLeftover none({engine.file("missing")});
 }
 
 } // namespace

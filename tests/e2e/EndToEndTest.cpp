@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -280,6 +281,33 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
                      "step ended: filling the editor", "task ended: closing message shown"}))
         << trace.join('\n').toStdString();
     EXPECT_FALSE(verbose.filter("Init Parameters").isEmpty()) << "the engine's own lines too";
+}
+
+// As from a cron job or a remote shell: no display and nothing set for Qt or the engine. The
+// unattended task runs off screen, and its screenshots and the page's picture are drawn.
+TEST(ProgramOutput, AutoWithoutADisplayRunsOffScreen)
+{
+    const SiteProcess site({"--friends", "20"});
+    ASSERT_TRUE(site.started());
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", home.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(NAMEART_PROGRAM, {"--site", site.base(), "--email", "demo@nameart.test",
+                                    "--password", "demo123", "--auto", "--screenshots",
+                                    home.filePath("shots"), "--png", home.filePath("page.png")});
+    ASSERT_TRUE(program.waitForFinished(kTaskTimeoutMs));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(program.exitCode(), 0) << errors;
+    for (const char* picture : {"shots/nameart-editor.png", "shots/nameart-published.png"}) {
+        const QImage shot(home.filePath(picture));
+        EXPECT_GE(shot.width(), 800) << picture;
+        EXPECT_GT(shot.height(), 400) << picture;
+    }
+    EXPECT_FALSE(QImage(home.filePath("page.png")).isNull());
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.
