@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <string_view>
 
 bool sandboxNeedsTurningOff(bool root, const char* disableSandbox, const char* chromiumFlags)
 {
@@ -13,6 +12,20 @@ bool sandboxNeedsTurningOff(bool root, const char* disableSandbox, const char* c
         return false;
     const std::string_view flags = chromiumFlags ? chromiumFlags : "";
     return flags.find("--no-sandbox") == std::string_view::npos;
+}
+
+bool isEngineStartChatter(std::string_view message)
+{
+    static constexpr std::string_view kChatter[] = {
+        "QRhiGles2: Failed to create",
+        "This plugin does not support createPlatformVulkanInstance",
+        "QVulkanInstance: Failed to initialize Vulkan",
+        "Unable to detect GPU vendor.",
+        "WebEngineContext is used before QtWebEngineQuick::initialize()",
+        "Sandboxing disabled by user.",
+    };
+    return std::any_of(std::begin(kChatter), std::end(kChatter),
+                       [&](std::string_view chatter) { return message.starts_with(chatter); });
 }
 
 std::string engineLocalesFolder(const std::string& translationsFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The browser engine's sandbox refuses to start as root. Whether this run must turn it off
@@ -13,6 +14,12 @@ bool sandboxNeedsTurningOff(bool root, const char* disableSandbox, const char* c
 inline constexpr const char* kRootSandboxNotice =
     "nameart: running as root: the browser engine's sandbox is off (run nameart as a normal user "
     "to keep it)";
+
+// The engine's lines at every start that tell the user nothing: its search for a GPU, which a
+// machine without one, or the offscreen platform, fails (Qt 6.8), and its sandbox turned off,
+// which nameart says itself. Qt gives them no category of their own, so they are known by
+// their text.
+bool isEngineStartChatter(std::string_view message);
 
 // Where the engine finds its locale files among Qt's translations.
 std::string engineLocalesFolder(const std::string& translationsFolder);

@@ -48,12 +48,22 @@ QString screenshotFolder(const ProgramArguments& arguments)
         .absoluteFilePath(QStringLiteral("nameart"));
 }
 
+QtMessageHandler qtOutput = nullptr;
+
+void dropEngineChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtInfoMsg || type == QtWarningMsg) && isEngineStartChatter(message.toStdString()))
+        return;
+    qtOutput(type, context, message);
+}
+
 // Without --verbose the engine keeps its chatter to itself: its graphics set-up and start
 // parameters, printed at every start, and its internal errors, which change nothing for the
 // user. What the user sets in the environment (QT_LOGGING_RULES, a --log-level among the
 // engine's flags) still wins. Must run before the engine starts.
 void quietEngine()
 {
+    qtOutput = qInstallMessageHandler(&dropEngineChatter);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
                                                     "js.info=false\njs.debug=false"));
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

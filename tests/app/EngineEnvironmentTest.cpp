@@ -35,6 +35,30 @@ TEST(EngineEnvironmentTest, OnlyRootWithTheSandboxStillOnTurnsItOff)
     EXPECT_EQ(std::string(kRootSandboxNotice).find('\n'), std::string::npos) << "one line";
 }
 
+// The engine's start-up lines on Qt 6.4 and 6.8 are known; anything else, its own errors and
+// the program's, passes.
+TEST(EngineEnvironmentTest, OnlyTheEnginesStartUpLinesAreChatter)
+{
+    const std::pair<const char*, bool> lines[] = {
+        {"QRhiGles2: Failed to create temporary context", true},
+        {"QRhiGles2: Failed to create context", true},
+        {"This plugin does not support createPlatformVulkanInstance", true},
+        {"QVulkanInstance: Failed to initialize Vulkan", true},
+        {"Unable to detect GPU vendor.", true},
+        {"WebEngineContext is used before QtWebEngineQuick::initialize() or OpenGL context "
+         "creation failed.",
+         true},
+        {"Sandboxing disabled by user.", true},
+        {"Release of profile requested but WebEnginePage still not deleted. Expect troubles !",
+         false},
+        {"qt.qpa.xcb: could not connect to display :97", false},
+        {"nameart: Unable to detect GPU vendor.", false}, // not at the start
+        {"", false},
+    };
+    for (const auto& [line, chatter] : lines)
+        EXPECT_EQ(isEngineStartChatter(line), chatter) << line;
+}
+
 TEST(EngineEnvironmentTest, LocalesAreAmongQtsTranslations)
 {
     EXPECT_EQ(engineLocalesFolder("/usr/share/qt6/translations"),
