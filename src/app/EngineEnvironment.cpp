@@ -21,10 +21,13 @@ bool isEngineStartChatter(std::string_view message)
         "This plugin does not support createPlatformVulkanInstance",
         "QVulkanInstance: Failed to initialize Vulkan",
         "Unable to detect GPU vendor.",
-        "WebEngineContext is used before QtWebEngineQuick::initialize()",
+        "WebEngineContext is used before QtWebEngineQuick::initialize()", // Qt 6.8
+        "WebEngineContext used before QtWebEngineCore::initialize()",     // Qt 6.4
+        "No suitable graphics backend found",
         "Sandboxing disabled by user.",
     };
-    return std::any_of(std::begin(kChatter), std::end(kChatter),
+    return message.empty() ||
+           std::any_of(std::begin(kChatter), std::end(kChatter),
                        [&](std::string_view chatter) { return message.starts_with(chatter); });
 }
 

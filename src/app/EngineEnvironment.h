@@ -17,7 +17,7 @@ inline constexpr const char* kRootSandboxNotice =
 
 // The engine's lines at every start that tell the user nothing: its search for a GPU, which a
 // machine without one, or the offscreen platform, fails (Qt 6.8), and its sandbox turned off,
-// which nameart says itself. Qt gives them no category of their own, so they are known by
+// which nameart says itself, and the empty line among them. Qt gives them no category of their own, so they are known by
 // their text.
 bool isEngineStartChatter(std::string_view message);
 

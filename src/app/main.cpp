@@ -64,8 +64,9 @@ void dropEngineChatter(QtMsgType type, const QMessageLogContext& context, const 
 void quietEngine()
 {
     qtOutput = qInstallMessageHandler(&dropEngineChatter);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
-                                                    "js.info=false\njs.debug=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.webenginecontext.info=false\n"
+                       "js.warning=false\njs.info=false\njs.debug=false"));
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--log-level"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --log-level=3");

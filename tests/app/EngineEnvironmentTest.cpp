@@ -48,12 +48,16 @@ TEST(EngineEnvironmentTest, OnlyTheEnginesStartUpLinesAreChatter)
         {"WebEngineContext is used before QtWebEngineQuick::initialize() or OpenGL context "
          "creation failed.",
          true},
+        {"WebEngineContext used before QtWebEngineCore::initialize() or OpenGL context creation "
+         "failed.",
+         true},
+        {"No suitable graphics backend found", true},
         {"Sandboxing disabled by user.", true},
+        {"", true}, // an empty line after them
         {"Release of profile requested but WebEnginePage still not deleted. Expect troubles !",
          false},
         {"qt.qpa.xcb: could not connect to display :97", false},
         {"nameart: Unable to detect GPU vendor.", false}, // not at the start
-        {"", false},
     };
     for (const auto& [line, chatter] : lines)
         EXPECT_EQ(isEngineStartChatter(line), chatter) << line;

@@ -239,8 +239,7 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
     const SiteProcess site({"--friends", "20"});
     ASSERT_TRUE(site.started());
     const QStringList quiet = programErrorLines(site.base(), {});
-    for (const QString& line : quiet)
-        EXPECT_TRUE(line == "Sandboxing disabled by user.") << line.toStdString();
+    EXPECT_TRUE(quiet.isEmpty()) << quiet.join('\n').toStdString();
 
     const QStringList verbose = programErrorLines(site.base(), {"--verbose"});
     const QRegularExpression stamped(R"(^nameart: +\d+\.\d{3} s  (.*)$)");
@@ -308,6 +307,11 @@ TEST(ProgramOutput, AutoWithoutADisplayRunsOffScreen)
         EXPECT_GT(shot.height(), 400) << picture;
     }
     EXPECT_FALSE(QImage(home.filePath("page.png")).isNull());
+    // Nothing of the engine's: only nameart's own lines, and Qt's word on the missing runtime
+    // folder.
+    for (const QString& line : QString::fromStdString(errors).split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("nameart: ") || line.startsWith("QStandardPaths: "))
+            << line.toStdString();
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.
