@@ -292,6 +292,7 @@ TEST(ProgramOutput, AutoWithoutADisplayRunsOffScreen)
     QProcessEnvironment environment;
     environment.insert("PATH", "/usr/bin:/bin");
     environment.insert("HOME", home.path());
+    environment.insert("LANG", "C.UTF-8"); // else Qt 6.8 says its word on the locale
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(NAMEART_PROGRAM, {"--site", site.base(), "--email", "demo@nameart.test",
