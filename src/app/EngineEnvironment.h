@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The browser engine's sandbox refuses to start as root. Whether this run must turn it off
 // itself: run by root, and neither QTWEBENGINE_DISABLE_SANDBOX nor --no-sandbox among the
@@ -13,22 +15,29 @@ inline constexpr const char* kRootSandboxNotice =
     "nameart: running as root: the browser engine's sandbox is off (run nameart as a normal user "
     "to keep it)";
 
+// The engine's lines at every start that tell the user nothing: its search for a GPU, which a
+// machine without one, or the offscreen platform, fails (Qt 6.8), and its sandbox turned off,
+// which nameart says itself, and the empty line among them. Qt gives them no category of their own, so they are known by
+// their text.
+bool isEngineStartChatter(std::string_view message);
+
 // Where the engine finds its locale files among Qt's translations.
 std::string engineLocalesFolder(const std::string& translationsFolder);
 
-// The engine's helper program, as it starts, asks for a folder "locales" beside itself and
-// makes it when it may (as root, inside the installed system), whatever the engine is told;
-// it stays empty. Made for a run, it is removed at the run's end: when it was not there at
-// the start and is still empty. Another run's folder, or one holding files, stays.
+// The engine, as it starts, asks for a folder "locales" and makes it when it may (as root,
+// inside the installed system), whatever the engine is told; it stays empty. Qt 6.4's helper
+// program makes it beside itself, Qt 6.8 beside the engine's resources. Made for a run, it is
+// removed at the run's end: when it was not there at the start and is still empty. Another
+// run's folder, or one holding files, stays.
 class EngineLocalesLeftover
 {
 public:
-    explicit EngineLocalesLeftover(const std::string& helperFolder);
+    // The folders in which the engine may make its "locales".
+    explicit EngineLocalesLeftover(const std::vector<std::string>& engineFolders);
     ~EngineLocalesLeftover();
     EngineLocalesLeftover(const EngineLocalesLeftover&) = delete;
     EngineLocalesLeftover& operator=(const EngineLocalesLeftover&) = delete;
 
 private:
-    std::string m_folder;
-    bool m_existed;
+    std::vector<std::string> m_made; // the folders "locales" not there at the start
 };

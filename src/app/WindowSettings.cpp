@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QSettings>
@@ -30,6 +31,11 @@ constexpr KeptControl kKept[] = {
     {"generation/everyFriend", "ChkEveryFriend"},
 };
 
+// The window's size and place as numbers, not Qt's geometry record: Qt 6.8 fits a restored
+// record into the screen where 6.4 keeps it, so the same file gave two windows.
+constexpr const char* kSizeKey = "window/size";
+constexpr const char* kPlaceKey = "window/position";
+// Where earlier versions kept Qt's record; still read when nothing newer is kept.
 constexpr const char* kGeometryKey = "window/geometry";
 constexpr const char* kSiteKey = "site/profile";
 // Empty while the address is the profile's own, so that a changed profile's own is followed.
@@ -64,8 +70,23 @@ bool WindowSettings::restore(FormMain& form) const
         if (value.convert(property.metaType()))
             property.write(control, value);
     }
-    const QByteArray geometry = m_store->value(QLatin1String(kGeometryKey)).toByteArray();
-    return !geometry.isEmpty() && form.restoreGeometry(geometry);
+    return restorePlace(form);
+}
+
+// The kept size always; the kept place only when a screen still shows it.
+bool WindowSettings::restorePlace(FormMain& form) const
+{
+    const QSize size = m_store->value(QLatin1String(kSizeKey)).toSize();
+    if (!size.isValid()) {
+        const QByteArray geometry = m_store->value(QLatin1String(kGeometryKey)).toByteArray();
+        return !geometry.isEmpty() && form.restoreGeometry(geometry);
+    }
+    form.resize(size);
+    const QPoint place = m_store->value(QLatin1String(kPlaceKey)).toPoint();
+    if (!QGuiApplication::screenAt(place))
+        return false;
+    form.move(place);
+    return true;
 }
 
 void WindowSettings::restoreSite(FormMain& form) const
@@ -84,7 +105,9 @@ void WindowSettings::save(const FormMain& form)
         if (control && !m_held.contains(QLatin1String(kept.controlName)))
             m_store->setValue(QLatin1String(kept.key), userProperty(control).read(control));
     }
-    m_store->setValue(QLatin1String(kGeometryKey), form.saveGeometry());
+    m_store->setValue(QLatin1String(kSizeKey), form.size());
+    m_store->setValue(QLatin1String(kPlaceKey), form.pos());
+    m_store->remove(QLatin1String(kGeometryKey));
     saveSite(form);
     m_store->sync();
 }

@@ -1,6 +1,7 @@
 #include "app/AutoDemo.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineValues.h"
+#include "app/DisplayPlatform.h"
 #include "app/EngineEnvironment.h"
 #include "app/FormMain.h"
 #include "app/ProgramVersion.h"
@@ -47,14 +48,25 @@ QString screenshotFolder(const ProgramArguments& arguments)
         .absoluteFilePath(QStringLiteral("nameart"));
 }
 
+QtMessageHandler qtOutput = nullptr;
+
+void dropEngineChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtInfoMsg || type == QtWarningMsg) && isEngineStartChatter(message.toStdString()))
+        return;
+    qtOutput(type, context, message);
+}
+
 // Without --verbose the engine keeps its chatter to itself: its graphics set-up and start
 // parameters, printed at every start, and its internal errors, which change nothing for the
 // user. What the user sets in the environment (QT_LOGGING_RULES, a --log-level among the
 // engine's flags) still wins. Must run before the engine starts.
 void quietEngine()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
-                                                    "js.info=false\njs.debug=false"));
+    qtOutput = qInstallMessageHandler(&dropEngineChatter);
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.webenginecontext.info=false\n"
+                       "js.warning=false\njs.info=false\njs.debug=false"));
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--log-level"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --log-level=3");
@@ -77,14 +89,19 @@ void prepareEngine()
     }
 }
 
-// The folder of the engine's helper program.
-std::string engineHelperFolder()
+// The folders in which the engine may make a folder of its own as it starts: its helper
+// program's and its resources', where the user's variables or Qt put them.
+std::vector<std::string> engineFolders()
 {
     const QString helper = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    if (!helper.isEmpty())
-        return QFile::encodeName(QFileInfo(helper).absolutePath()).toStdString();
-    return QFile::encodeName(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath))
-        .toStdString();
+    const QString helperFolder = helper.isEmpty()
+                                     ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
+                                     : QFileInfo(helper).absolutePath();
+    const QString resources = qEnvironmentVariable(
+        "QTWEBENGINE_RESOURCES_PATH",
+        QDir(QLibraryInfo::path(QLibraryInfo::DataPath)).filePath(QStringLiteral("resources")));
+    return {QFile::encodeName(helperFolder).toStdString(),
+            QFile::encodeName(resources).toStdString()};
 }
 
 // The user's own profiles: sites/ in nameart's folder of the configuration folder.
@@ -165,6 +182,51 @@ int runWindow(QApplication& app, const ProgramArguments& arguments,
     return app.exec();
 }
 
+// Qt ends the program with an abort and a core dump when its platform cannot start (a display
+// named but gone): while the application is made, that ends in one line and exit status 1.
+class PlatformFailureCatcher
+{
+public:
+    explicit PlatformFailureCatcher(bool forTheUser)
+    {
+        s_forTheUser = forTheUser;
+        s_previous = qInstallMessageHandler(&handle);
+    }
+    ~PlatformFailureCatcher() { qInstallMessageHandler(s_previous); }
+    PlatformFailureCatcher(const PlatformFailureCatcher&) = delete;
+    PlatformFailureCatcher& operator=(const PlatformFailureCatcher&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtFatalMsg)
+            return s_previous(type, context, message);
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+        std::fprintf(stderr, "%s\n",
+                     platformFailureLine(platform.toStdString(), s_forTheUser).c_str());
+        std::_Exit(1);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline bool s_forTheUser = false;
+};
+
+// The platform is chosen before the application is made; a run that cannot have one says why
+// in one line and returns false.
+bool preparePlatform(bool forTheUser)
+{
+    const PlatformChoice choice =
+        choosePlatform(forTheUser, {std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                    std::getenv("QT_QPA_PLATFORM")});
+    if (!choice.refusal.empty()) {
+        std::fprintf(stderr, "%s\n", choice.refusal.c_str());
+        return false;
+    }
+    if (!choice.platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platform));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -201,18 +263,19 @@ int main(int argc, char* argv[])
         TaskTrace::enable();
     else
         quietEngine();
-    // A picture made from a page file needs no screen: without one, Qt draws off screen.
-    if (arguments->renderPage && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An unattended task and a page's picture show no one their window.
+    const bool forTheUser = !arguments->autoRun && !arguments->renderPage;
+    if (!preparePlatform(forTheUser))
+        return 1;
     if (!arguments->renderPage)
         prepareEngine();
     // Declared before the application, so it tidies up after the engine has gone.
     std::optional<EngineLocalesLeftover> leftover;
     if (!arguments->renderPage)
-        leftover.emplace(engineHelperFolder());
+        leftover.emplace(engineFolders());
+    std::optional<PlatformFailureCatcher> catcher(std::in_place, forTheUser);
     QApplication app(argc, argv);
+    catcher.reset();
     QApplication::setApplicationName(QStringLiteral("nameart"));
     QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));

@@ -120,7 +120,7 @@ AvatarFailure AvatarFetcher::failureOf(QNetworkReply* reply) const
             type = imageTypeOfAddress(reply->url().toString().toStdString());
         const bool known = m_decodable.contains(type);
         return {AvatarProblem::Undecodable, type.empty() ? "unknown" : type,
-                known ? std::string() : packageForImageType(type)};
+                known ? std::string() : packageForImageType(type, thisSystemRelease())};
     }
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:

@@ -22,6 +22,13 @@ std::string canonical(const std::string& type)
     return type;
 }
 
+// Debian split the SVG plugin from the library in 13; testing and unstable, which carry no
+// version, come after it.
+bool svgPluginPackaged(const SystemRelease& release)
+{
+    return release.id == "debian" && (!release.majorVersion || *release.majorVersion >= 13);
+}
+
 } // namespace
 
 std::string imageTypeOfAddress(const std::string& address)
@@ -54,8 +61,10 @@ std::string imageTypeOfContentType(const std::string& contentType)
     return canonical(type.substr(6));
 }
 
-std::string packageForImageType(const std::string& type)
+std::string packageForImageType(const std::string& type, const SystemRelease& release)
 {
+    if ((type == "svg" || type == "svgz") && svgPluginPackaged(release))
+        return "qt6-svg-plugins";
     static const std::array<std::pair<const char*, const char*>, 15> kPackages = {{
         {"svg", "libqt6svg6"},
         {"svgz", "libqt6svg6"},
@@ -80,20 +89,22 @@ std::string packageForImageType(const std::string& type)
 }
 
 std::vector<MissingImageType> missingImageTypes(const std::vector<std::string>& addresses,
-                                                const std::set<std::string>& decodable)
+                                                const std::set<std::string>& decodable,
+                                                const SystemRelease& release)
 {
     std::vector<MissingImageType> missing;
     for (const std::string& address : addresses) {
         const std::string type = imageTypeOfAddress(address);
         // Endings no image type has (.do, .php) say nothing of the picture behind them.
-        if (type.empty() || decodable.contains(type) || packageForImageType(type).empty())
+        const std::string package = packageForImageType(type, release);
+        if (type.empty() || decodable.contains(type) || package.empty())
             continue;
         const auto seen = std::find_if(missing.begin(), missing.end(),
                                        [&](const auto& known) { return known.type == type; });
         if (seen != missing.end())
             ++seen->avatars;
         else
-            missing.push_back({type, packageForImageType(type), 1});
+            missing.push_back({type, package, 1});
     }
     return missing;
 }

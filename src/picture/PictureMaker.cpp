@@ -70,8 +70,8 @@ void PictureMaker::start(const std::string& page, const QString& pngPath,
     m_fetcher->setCookies(cookies);
     connect(m_fetcher, &AvatarFetcher::progress, this, &PictureMaker::progress);
     connect(m_fetcher, &AvatarFetcher::finished, this, &PictureMaker::paintAndSave);
-    const std::vector<MissingImageType> missing =
-        missingImageTypes(m_plan->addresses(), AvatarFetcher::decodableImageTypes());
+    const std::vector<MissingImageType> missing = missingImageTypes(
+        m_plan->addresses(), AvatarFetcher::decodableImageTypes(), thisSystemRelease());
     if (!missing.empty())
         emit undecodableTypes(QStringLiteral("cannot decode the avatars' image type here: %1")
                                   .arg(QString::fromStdString(describeMissingImageTypes(missing))));

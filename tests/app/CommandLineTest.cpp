@@ -1,6 +1,7 @@
 // nameart's command line: read before any window exists, so help, version and refusals need
 // no display.
 #include "app/CommandLine.h"
+#include "app/DisplayPlatform.h"
 #include "app/ProgramVersion.h"
 
 #include "ProgramRun.h"
@@ -195,6 +196,42 @@ TEST_F(ProgramWithoutDisplay, LeftOutProfilesAreSaidOnStandardError)
     EXPECT_EQ(result.err, "nameart: site profile left out: " + broken + ": base: missing\n" +
                               "nameart: no site profile \"club\" (nameart --list-profiles lists "
                               "them)\n");
+}
+
+// Where no window can be shown, the program says so in one line and exits 1: it never aborts
+// with a core dump. Its last line is the reason (root's sandbox notice may come before it).
+TEST_F(ProgramWithoutDisplay, AWindowThatCannotBeShownIsRefusedInOneLine)
+{
+    struct Case
+    {
+        const char* environment;
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"", {}, choosePlatform(true, {}).refusal},
+        {"", {"--name", "x"}, choosePlatform(true, {}).refusal},
+        {"QT_QPA_PLATFORM=xcb",
+         {"--auto"},
+         choosePlatform(false, {nullptr, nullptr, "xcb"}).refusal},
+        // A display named but not there: Qt's platform fails as it starts.
+        {"DISPLAY=:97", {}, platformFailureLine("xcb", true)},
+        {"DISPLAY=:97",
+         {"--auto", "--site", "http://127.0.0.1:9"},
+         platformFailureLine("xcb", false)},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command{NAMEART_PROGRAM};
+        command.insert(command.end(), c.args.begin(), c.args.end());
+        const ProcessRun result = runProgram(command, "/dev/null", folder,
+                                             std::string("env -i PATH=/usr/bin:/bin HOME=") +
+                                                 folder.file("home") + " " + c.environment);
+        EXPECT_EQ(result.exitCode, 1) << c.environment << "\n" << result.err;
+        EXPECT_TRUE(result.err.ends_with("\n" + c.reason + "\n") || result.err == c.reason + "\n")
+            << c.environment << "\n"
+            << result.err;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+    }
 }
 
 } // namespace

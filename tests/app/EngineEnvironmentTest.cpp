@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -34,6 +35,34 @@ TEST(EngineEnvironmentTest, OnlyRootWithTheSandboxStillOnTurnsItOff)
     EXPECT_EQ(std::string(kRootSandboxNotice).find('\n'), std::string::npos) << "one line";
 }
 
+// The engine's start-up lines on Qt 6.4 and 6.8 are known; anything else, its own errors and
+// the program's, passes.
+TEST(EngineEnvironmentTest, OnlyTheEnginesStartUpLinesAreChatter)
+{
+    const std::pair<const char*, bool> lines[] = {
+        {"QRhiGles2: Failed to create temporary context", true},
+        {"QRhiGles2: Failed to create context", true},
+        {"This plugin does not support createPlatformVulkanInstance", true},
+        {"QVulkanInstance: Failed to initialize Vulkan", true},
+        {"Unable to detect GPU vendor.", true},
+        {"WebEngineContext is used before QtWebEngineQuick::initialize() or OpenGL context "
+         "creation failed.",
+         true},
+        {"WebEngineContext used before QtWebEngineCore::initialize() or OpenGL context creation "
+         "failed.",
+         true},
+        {"No suitable graphics backend found", true},
+        {"Sandboxing disabled by user.", true},
+        {"", true}, // an empty line after them
+        {"Release of profile requested but WebEnginePage still not deleted. Expect troubles !",
+         false},
+        {"qt.qpa.xcb: could not connect to display :97", false},
+        {"nameart: Unable to detect GPU vendor.", false}, // not at the start
+    };
+    for (const auto& [line, chatter] : lines)
+        EXPECT_EQ(isEngineStartChatter(line), chatter) << line;
+}
+
 TEST(EngineEnvironmentTest, LocalesAreAmongQtsTranslations)
 {
     EXPECT_EQ(engineLocalesFolder("/usr/share/qt6/translations"),
@@ -42,33 +71,49 @@ TEST(EngineEnvironmentTest, LocalesAreAmongQtsTranslations)
               "/opt/qt/translations/qtwebengine_locales");
 }
 
+// Qt 6.4's helper program makes it beside itself, Qt 6.8's engine beside its resources.
 TEST(EngineEnvironmentTest, OnlyAnEmptyLocalesFolderThisRunMadeIsRemoved)
 {
     namespace fs = std::filesystem;
-    TemporaryFolder helper;
-    const fs::path locales = helper.path() / "locales";
-    {
-        const EngineLocalesLeftover run(helper.path().string());
-        fs::create_directory(locales); // as the engine's helper does
-    }
-    EXPECT_FALSE(fs::exists(locales)) << "made by this run, empty";
+    TemporaryFolder engine;
+    fs::create_directories(engine.file("libexec"));
+    fs::create_directories(engine.file("resources"));
+    const std::vector<std::string> folders{engine.file("libexec"), engine.file("resources")};
+    for (const std::string& folder : folders) {
+        const fs::path locales = fs::path(folder) / "locales";
+        {
+            const EngineLocalesLeftover run(folders);
+            fs::create_directory(locales); // as the engine does
+        }
+        EXPECT_FALSE(fs::exists(locales)) << "made by this run, empty: " << locales;
 
-    fs::create_directory(locales);
-    {
-        const EngineLocalesLeftover run(helper.path().string());
-    }
-    EXPECT_TRUE(fs::exists(locales)) << "there before the run";
-    fs::remove(locales);
-
-    {
-        const EngineLocalesLeftover run(helper.path().string());
         fs::create_directory(locales);
-        helper.write("locales/en-US.pak", "pak");
+        {
+            const EngineLocalesLeftover run(folders);
+        }
+        EXPECT_TRUE(fs::exists(locales)) << "there before the run: " << locales;
+        fs::remove(locales);
+
+        {
+            const EngineLocalesLeftover run(folders);
+            fs::create_directory(locales);
+            std::ofstream(locales / "en-US.pak") << "pak";
+        }
+        EXPECT_TRUE(fs::exists(locales / "en-US.pak")) << "a folder with files stays";
+        fs::remove_all(locales);
     }
-    EXPECT_TRUE(fs::exists(locales / "en-US.pak")) << "a folder with files stays";
+
+    // Both made in one run, the same folder named twice: both go, nothing fails.
+    {
+        const EngineLocalesLeftover run({folders[0], folders[1], folders[1]});
+        for (const std::string& folder : folders)
+            fs::create_directory(fs::path(folder) / "locales");
+    }
+    for (const std::string& folder : folders)
+        EXPECT_FALSE(fs::exists(fs::path(folder) / "locales")) << folder;
 
     // Never made at all: nothing to do, nothing fails.
-    const EngineLocalesLeftover none(helper.file("missing"));
+    const EngineLocalesLeftover none({engine.file("missing")});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -182,7 +183,9 @@ TEST_F(WindowSettingsTest, ValuesSurviveACloseAndANewStartButThePasswordDoesNot)
     const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true, true};
     start();
     type(typed);
+    // Larger than the offscreen screen (800 × 600): kept as it was, on Qt 6.4 and 6.8 alike.
     form->resize(1000, 650);
+    form->move(40, 30);
     form->close();
     EXPECT_FALSE(settingsFile().contains("secret-pw"));
     EXPECT_TRUE(settingsFile().contains("me@site.test"));
@@ -193,12 +196,29 @@ TEST_F(WindowSettingsTest, ValuesSurviveACloseAndANewStartButThePasswordDoesNot)
     EXPECT_EQ(shown(), expected);
     EXPECT_FALSE(form->Option2->isChecked());
     EXPECT_EQ(form->size(), QSize(1000, 650));
+    EXPECT_EQ(form->pos(), QPoint(40, 30));
 
     // And back to name art, which is kept as well.
     form->Option2->setChecked(true);
     form->close();
     start();
     EXPECT_FALSE(shown().friendTable);
+}
+
+// A place no screen shows any longer (a screen taken away): the size is kept, the window comes
+// up centred on the screen.
+TEST_F(WindowSettingsTest, APlaceOffEveryScreenIsNotRestored)
+{
+    start();
+    form->resize(700, 500);
+    form->move(5000, 4000);
+    form->close();
+
+    start();
+    EXPECT_EQ(form->size(), QSize(700, 500));
+    const QPoint centre = form->screen()->availableGeometry().center();
+    EXPECT_LE((form->frameGeometry().center() - centre).manhattanLength(), 4)
+        << form->pos().x() << "," << form->pos().y();
 }
 
 TEST_F(WindowSettingsTest, CommandLineValuesWinForTheirRunAndAreNotKept)

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -238,8 +239,7 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
     const SiteProcess site({"--friends", "20"});
     ASSERT_TRUE(site.started());
     const QStringList quiet = programErrorLines(site.base(), {});
-    for (const QString& line : quiet)
-        EXPECT_TRUE(line == "Sandboxing disabled by user.") << line.toStdString();
+    EXPECT_TRUE(quiet.isEmpty()) << quiet.join('\n').toStdString();
 
     const QStringList verbose = programErrorLines(site.base(), {"--verbose"});
     const QRegularExpression stamped(R"(^nameart: +\d+\.\d{3} s  (.*)$)");
@@ -280,6 +280,39 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
                      "step ended: filling the editor", "task ended: closing message shown"}))
         << trace.join('\n').toStdString();
     EXPECT_FALSE(verbose.filter("Init Parameters").isEmpty()) << "the engine's own lines too";
+}
+
+// As from a cron job or a remote shell: no display and nothing set for Qt or the engine. The
+// unattended task runs off screen, and its screenshots and the page's picture are drawn.
+TEST(ProgramOutput, AutoWithoutADisplayRunsOffScreen)
+{
+    const SiteProcess site({"--friends", "20"});
+    ASSERT_TRUE(site.started());
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", home.path());
+    environment.insert("LANG", "C.UTF-8"); // else Qt 6.8 says its word on the locale
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(NAMEART_PROGRAM, {"--site", site.base(), "--email", "demo@nameart.test",
+                                    "--password", "demo123", "--auto", "--screenshots",
+                                    home.filePath("shots"), "--png", home.filePath("page.png")});
+    ASSERT_TRUE(program.waitForFinished(kTaskTimeoutMs));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(program.exitCode(), 0) << errors;
+    for (const char* picture : {"shots/nameart-editor.png", "shots/nameart-published.png"}) {
+        const QImage shot(home.filePath(picture));
+        EXPECT_GE(shot.width(), 800) << picture;
+        EXPECT_GT(shot.height(), 400) << picture;
+    }
+    EXPECT_FALSE(QImage(home.filePath("page.png")).isNull());
+    // Nothing of the engine's: only nameart's own lines, and Qt's word on the missing runtime
+    // folder.
+    for (const QString& line : QString::fromStdString(errors).split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("nameart: ") || line.startsWith("QStandardPaths: "))
+            << line.toStdString();
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.

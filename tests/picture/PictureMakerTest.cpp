@@ -4,6 +4,7 @@
 #include "SiteProcess.h"
 #include "WaitUntil.h"
 #include "generate/PageGenerator.h"
+#include "picture/ImageTypes.h"
 #include "picture/PicturePainter.h"
 
 #include "AvatarServer.h"
@@ -257,13 +258,16 @@ TEST_F(PictureMakerTest, AvatarsOfATypeNoPluginDecodesAreNamedWithTheirPackage)
         GTEST_SKIP() << "the SVG plugin was loaded earlier in this process";
     QString undecodable;
     const PictureMaker::Result result = make(pageBytes, {}, 0, &undecodable);
-    EXPECT_EQ(undecodable.toStdString(),
-              "cannot decode the avatars' image type here: svg (install libqt6svg6) for 3 "
-              "avatars");
+    // The package this release keeps the plugin in.
+    const std::string package = packageForImageType("svg", thisSystemRelease());
+    EXPECT_EQ(undecodable.toStdString(), "cannot decode the avatars' image type here: svg "
+                                         "(install " +
+                                             package + ") for 3 avatars");
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.failedAvatars, 3);
-    EXPECT_TRUE(result.error.contains("none of the 3 avatars could be had: format svg cannot be "
-                                      "decoded (install libqt6svg6): 3"))
+    EXPECT_TRUE(result.error.contains(QString::fromStdString(
+        "none of the 3 avatars could be had: format svg cannot be decoded (install " + package +
+        "): 3")))
         << result.error.toStdString();
 }
 
