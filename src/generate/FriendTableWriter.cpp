@@ -11,10 +11,11 @@ namespace {
 // The column counter is a 16-bit count that stops rising at its largest value.
 constexpr int kLastColumn = 32767;
 
-void writeLink(PageText& page, const FriendRecord& record, const std::string& mainHost)
+void writeLink(PageText& page, const FriendRecord& record, const GenerationSettings& settings)
 {
-    page.line({"<a href='", profileHref(record, mainHost), "'target=_blank><img src='",
-               htmlEscape(record.head), "'alt='姓名: ", htmlEscape(record.name), "'/></a>"});
+    page.line({"<a href='", profileHref(record, settings.mainHost), "'target=_blank><img src='",
+               htmlEscape(record.head), "'alt='", settings.texts.namePrefix,
+               htmlEscape(record.name), "'/></a>"});
 }
 
 } // namespace
@@ -31,7 +32,7 @@ std::size_t writeFriendTable(PageText& page, const std::vector<RecognisedRecord>
             page.line({"<tr>"});
         page.line({"<td>"});
         if (recognised.complete)
-            writeLink(page, recognised.record, settings.mainHost);
+            writeLink(page, recognised.record, settings);
         page.line({"</td>"});
         if (perRow == nCol) {
             page.line({"</tr>"});

@@ -16,8 +16,6 @@ constexpr std::string_view kFirstTable =
 // Two blanks after "<table": the tables after the first are written so.
 constexpr std::string_view kNextTable =
     "<table  border='0' cellspacing='0' cellpadding='0' align='center'>";
-constexpr std::string_view kTip =
-    "友情提示:鼠标移动到头像上可以出现他的名字,点击头像可以去他的主页";
 constexpr std::string_view kBlankRow = "<tr><td width='20' height='20'></tr>";
 
 } // namespace
@@ -50,9 +48,9 @@ NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) co
 {
     FriendLines lines;
     lines.link = "<a href='" + profileHref(record, settings_.mainHost) + "'target='_blank'>";
-    lines.image = "<img src='" + htmlEscape(record.head) +
-                  "'alt='姓名: " + htmlEscape(record.name) + "'width='" + settings_.width +
-                  "' height='" + settings_.height + "'/>";
+    lines.image = "<img src='" + htmlEscape(record.head) + "'alt='" + settings_.texts.namePrefix +
+                  htmlEscape(record.name) + "'width='" + settings_.width + "' height='" +
+                  settings_.height + "'/>";
     return lines;
 }
 
@@ -60,7 +58,7 @@ void NameArtWriter::write(GlyphSource& glyphs)
 {
     page_.line({kFirstTable});
     page_.line({"<tr>"});
-    page_.line({kTip});
+    page_.line({settings_.texts.tip});
     const std::string_view name = settings_.name;
     for (std::size_t pos = 0; pos < name.size();) {
         writeCharacter(GlyphBits(glyphs, nextCodePoint(name, pos)));
