@@ -7,6 +7,7 @@
 #include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -69,7 +70,7 @@ void AutoDemo::onMessage(const QString& prompt)
     printLine(stdout, QStringLiteral("message: ") + QString(prompt).replace("\r\n", " / "));
     if (prompt == TaskController::confirmPrompt())
         return;
-    if (prompt == QString::fromUtf8(TaskController::kDonePrompt)) {
+    if (prompt == QCoreApplication::translate("TaskController", TaskController::kDonePrompt)) {
         mark(QStringLiteral("blog editor filled, closing message shown"));
         QTimer::singleShot(kSettleMs, this, &AutoDemo::captureEditor);
         return;

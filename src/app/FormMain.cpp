@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -114,8 +115,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
       m_pictureSaver(new PictureSaver(*this))
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("好友头像拼名字 nameart — 岫园 (内置主页) — 联系: "
-                                  "xiuyuan@nameart.cn"));
+    setWindowTitle(tr("好友头像拼名字 nameart — 岫园 (内置主页) — 联系: xiuyuan@nameart.cn"));
     setWindowIcon(makeAppIcon());
     resize(kClientSize);
 
@@ -126,6 +126,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     createStatusBar();
     createSiteControls();
     createPictureButton();
+    fitCaptions();
     setTabOrder();
     Form_Load();
 }
@@ -134,17 +135,14 @@ FormMain::~FormMain() = default;
 
 void FormMain::createAccountFrame()
 {
-    FrmUserLogin = frame(this, "FrmUserLogin", QStringLiteral("校内登陆用户"),
-                         twipsRect(120, 120, 3495, 1095));
-    LbUserName =
-        label(FrmUserLogin, "LbUserName", QStringLiteral("用户名:"), twipsRect(120, 300, 855, 255));
+    FrmUserLogin = frame(this, "FrmUserLogin", tr("校内登陆用户"), twipsRect(120, 120, 3495, 1095));
+    LbUserName = label(FrmUserLogin, "LbUserName", tr("用户名:"), twipsRect(120, 300, 855, 255));
     TxtUserName = textBox(FrmUserLogin, "TxtUserName", {}, twipsRect(840, 240, 1455, 270));
-    LbPassWord =
-        label(FrmUserLogin, "LbPassWord", QStringLiteral("密  码:"), twipsRect(120, 750, 855, 255));
+    LbPassWord = label(FrmUserLogin, "LbPassWord", tr("密  码:"), twipsRect(120, 750, 855, 255));
     TxtPassWord = textBox(FrmUserLogin, "TxtPassWord", {}, twipsRect(840, 720, 1455, 270));
     // A password on screen in clear text is there for anyone to read.
     TxtPassWord->setEchoMode(QLineEdit::Password);
-    CmdAddLogin = place(new QPushButton(QString::fromUtf8(kStart), FrmUserLogin), "CmdAddLogin",
+    CmdAddLogin = place(new QPushButton(tr(kStart), FrmUserLogin), "CmdAddLogin",
                         twipsRect(2400, 240, 975, 705));
     connect(CmdAddLogin, &QPushButton::clicked, this,
             [this] { m_taskController->CmdAddLogin_Click(); });
@@ -152,10 +150,10 @@ void FormMain::createAccountFrame()
 
 void FormMain::createSettingsFrame()
 {
-    Frame1 = frame(this, "Frame1", QStringLiteral("生成设置"), twipsRect(3720, 120, 6855, 1095));
-    Option1 = place(new QRadioButton(QStringLiteral("生成好友列表"), Frame1), "Option1",
+    Frame1 = frame(this, "Frame1", tr("生成设置"), twipsRect(3720, 120, 6855, 1095));
+    Option1 = place(new QRadioButton(tr("生成好友列表"), Frame1), "Option1",
                     twipsRect(120, 240, 1455, 255));
-    Label1 = label(Frame1, "Label1", QStringLiteral("每行个数:"), twipsRect(120, 720, 975, 255));
+    Label1 = label(Frame1, "Label1", tr("每行个数:"), twipsRect(120, 720, 975, 255));
     TextNtd = textBox(Frame1, "TextNtd", QStringLiteral("10"), twipsRect(960, 680, 735, 270));
     TextNtd->installEventFilter(this);
     // A vertical divider from (2040, 120) to (2040, 1080), drawn centred in a 3-pixel frame.
@@ -163,32 +161,32 @@ void FormMain::createSettingsFrame()
                   QRect(twips(2040) - 1, twips(120), 3, twips(1080 - 120)));
     Line1->setFrameShape(QFrame::VLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Option2 = place(new QRadioButton(QStringLiteral("生成名字"), Frame1), "Option2",
-                    twipsRect(2280, 240, 1095, 255));
+    Option2 =
+        place(new QRadioButton(tr("生成名字"), Frame1), "Option2", twipsRect(2280, 240, 1095, 255));
     Option2->setChecked(true);
     TextName = textBox(Frame1, "TextName", QStringLiteral("鹭岚"), twipsRect(3360, 240, 2055, 270),
-                       QStringLiteral("这里写上你的名字吧"));
-    ChkEveryFriend = place(new QCheckBox(QStringLiteral("好友不重复"), Frame1), "ChkEveryFriend",
+                       tr("这里写上你的名字吧"));
+    ChkEveryFriend = place(new QCheckBox(tr("好友不重复"), Frame1), "ChkEveryFriend",
                            twipsRect(5520, 240, 1215, 255));
-    ChkEveryFriend->setToolTip(QStringLiteral("头像只排在笔画上：每个好友都出现过后才会重复"));
-    Label3 = label(Frame1, "Label3", QStringLiteral("头像大小:"), twipsRect(2280, 720, 855, 255));
+    ChkEveryFriend->setToolTip(tr("头像只排在笔画上：每个好友都出现过后才会重复"));
+    Label3 = label(Frame1, "Label3", tr("头像大小:"), twipsRect(2280, 720, 855, 255));
     TxtHeight = textBox(Frame1, "TxtHeight", QStringLiteral("30"), twipsRect(3120, 680, 495, 270),
-                        QStringLiteral("单元格高度"));
+                        tr("单元格高度"));
     TxtWidth = textBox(Frame1, "TxtWidth", QStringLiteral("30"), twipsRect(3840, 680, 495, 270),
-                       QStringLiteral("单元格宽度"));
-    Label2 = label(Frame1, "Label2", QStringLiteral("间隔:"), twipsRect(4440, 720, 495, 255));
+                       tr("单元格宽度"));
+    Label2 = label(Frame1, "Label2", tr("间隔:"), twipsRect(4440, 720, 495, 255));
     TextLine = textBox(Frame1, "TextLine", QStringLiteral("4"), twipsRect(4920, 680, 495, 270),
-                       QStringLiteral("每个字的空行数"));
+                       tr("每个字的空行数"));
 }
 
 void FormMain::createAuthorFrame()
 {
-    Frame2 = frame(this, "Frame2", QStringLiteral("作者信息:"), twipsRect(10680, 120, 3855, 1095));
-    Label4 = label(Frame2, "Label4", QStringLiteral("作者: 岫园  联系: xiuyuan@nameart.cn"),
+    Frame2 = frame(this, "Frame2", tr("作者信息:"), twipsRect(10680, 120, 3855, 1095));
+    Label4 = label(Frame2, "Label4", tr("作者: 岫园  联系: xiuyuan@nameart.cn"),
                    twipsRect(240, 240, 3495, 255));
-    Label5 = linkLabel(Frame2, "Label5", QStringLiteral("岫园 (内置主页: 使用说明)"),
+    Label5 = linkLabel(Frame2, "Label5", tr("岫园 (内置主页: 使用说明)"),
                        twipsRect(240, 480, 3255, 255), QColor(255, 0, 0));
-    Label6 = linkLabel(Frame2, "Label6", QStringLiteral("点这里进入软件更新页面"),
+    Label6 = linkLabel(Frame2, "Label6", tr("点这里进入软件更新页面"),
                        twipsRect(240, 720, 3375, 255), QColor(0, 0, 255));
     connect(Label5, &ClickableLabel::clicked, this, &FormMain::Label5_Click);
     connect(Label6, &ClickableLabel::clicked, this, &FormMain::Label6_Click);
@@ -230,19 +228,46 @@ void FormMain::createStatusBar()
     showStatus(TaskStatus::idle());
 }
 
+// The window's places are made for its Chinese captions. A caption whose text needs more than
+// its place (a translation's) grows, taking the room from the box after it, whose right edge
+// stays; a caption without a box after it grows up to its frame's edge. The Chinese captions
+// fit, and nothing moves.
+void FormMain::fitCaptions()
+{
+    constexpr int kGap = 2;
+    const std::pair<QWidget*, QWidget*> captioned[] = {
+        {LbUserName, TxtUserName}, {LbPassWord, TxtPassWord}, {Label1, TextNtd},
+        {Option2, TextName},       {Label3, TxtHeight},       {Label2, TextLine},
+    };
+    for (const auto& [caption, box] : captioned) {
+        const int needed = caption->sizeHint().width();
+        if (needed <= caption->width())
+            continue;
+        caption->resize(needed, caption->height());
+        const int overlap = caption->x() + needed + kGap - box->x();
+        if (overlap > 0)
+            box->setGeometry(box->geometry().adjusted(overlap, 0, 0, 0));
+    }
+    for (QLabel* caption : {Label4, static_cast<QLabel*>(Label5), static_cast<QLabel*>(Label6)}) {
+        const int room = caption->parentWidget()->width() - kGap - caption->x();
+        if (caption->sizeHint().width() > caption->width())
+            caption->resize(std::min(caption->sizeHint().width(), room), caption->height());
+    }
+}
+
 // The site's controls sit in the status bar, left of the picture button, so that none of the
 // window's other controls moves.
 void FormMain::createSiteControls()
 {
-    LbSite = new QLabel(QStringLiteral("站点:"), StatusBar);
+    LbSite = new QLabel(tr("站点:"), StatusBar);
     LbSite->setObjectName(QStringLiteral("LbSite"));
     CmbSite = new QComboBox(StatusBar);
     CmbSite->setObjectName(QStringLiteral("CmbSite"));
-    CmbSite->setToolTip(QStringLiteral("任务所在的网站"));
+    CmbSite->setToolTip(tr("任务所在的网站"));
     CmbSite->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     TxtSite = new QLineEdit(StatusBar);
     TxtSite->setObjectName(QStringLiteral("TxtSite"));
-    TxtSite->setToolTip(QStringLiteral("网站地址，例如 http://127.0.0.1:8080"));
+    TxtSite->setToolTip(tr("网站地址，例如 http://127.0.0.1:8080"));
     TxtSite->setMinimumWidth(twips(3000));
     StatusBar->addPermanentWidget(LbSite);
     StatusBar->addPermanentWidget(CmbSite);
@@ -309,7 +334,8 @@ void FormMain::lockSite(bool locked)
 
 void FormMain::createPictureButton()
 {
-    CmdSavePicture = new QPushButton(QString::fromUtf8(PictureSaver::kCaption), StatusBar);
+    CmdSavePicture = new QPushButton(
+        QCoreApplication::translate("PictureSaver", PictureSaver::kCaption), StatusBar);
     CmdSavePicture->setObjectName(QStringLiteral("CmdSavePicture"));
     CmdSavePicture->setEnabled(false);
     StatusBar->addPermanentWidget(CmdSavePicture);
@@ -423,7 +449,7 @@ QString FormMain::passWord() const
 void FormMain::restoreStartButton()
 {
     CmdAddLogin->setEnabled(true);
-    CmdAddLogin->setText(QString::fromUtf8(kStart));
+    CmdAddLogin->setText(tr(kStart));
     lockSite(false);
 }
 

@@ -38,8 +38,8 @@ class FormMain : public QWidget, public TaskWindow
     Q_OBJECT
 
 public:
-    static constexpr const char* kStart = "开始任务";
-    static constexpr const char* kStop = "终止任务";
+    static constexpr const char* kStart = QT_TRANSLATE_NOOP("FormMain", "开始任务");
+    static constexpr const char* kStop = QT_TRANSLATE_NOOP("FormMain", "终止任务");
 
     // Takes ownership of the browser and shows its widget as WebMain. With settings, the
     // values kept from the last run are restored and kept again when the window closes.
@@ -158,6 +158,7 @@ private:
     void createStatusBar();
     void createPictureButton();
     void createSiteControls();
+    void fitCaptions();
     void takeSite();
     void setTabOrder();
     void Form_Load();

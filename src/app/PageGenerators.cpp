@@ -14,6 +14,7 @@
 #include "generate/ProgramFiles.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,6 +33,7 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     settings.mainHost = form.profile().host();
     settings.markup = form.profile().pageMarkup;
     settings.everyFriend = form.ChkEveryFriend->isChecked();
+    settings.texts = PageTexts::translated();
     settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
     settings.fallbackFontPath =
         QFile::encodeName(form.fontFilePath(kFallbackFontFileName)).toStdString();
@@ -127,7 +129,8 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     case GenerationResult::Status::PayloadTooShort:
         return TaskStatus::noFriendList(m_form.WebMain->LocationURL());
     case GenerationResult::Status::FontMissing:
-        return QStringLiteral("无法生成名字：字库文件 HZK16 缺失、无法读取或为空（%1）")
+        return QCoreApplication::translate(
+                   "PageGenerators", "无法生成名字：字库文件 HZK16 缺失、无法读取或为空（%1）")
             .arg(m_form.fontPlaces());
     case GenerationResult::Status::Written:
         break;
@@ -135,13 +138,15 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     std::string error;
     const QString path = m_form.pageFilePath();
     if (!writePageFile(QFile::encodeName(path).toStdString(), result.pageBytes, &error))
-        return QStringLiteral("无法写入页面文件 %1：%2").arg(path, QString::fromStdString(error));
+        return QCoreApplication::translate("PageGenerators", "无法写入页面文件 %1：%2")
+            .arg(path, QString::fromStdString(error));
     // The blog page is the user's: it loads whole.
     m_form.WebMain->setSkipImages(false);
     // The page file goes once the blog editor holds it; its picture can still be made.
-    m_form.pictureSaver().pageGenerated(result.pageBytes, m_form.Option1->isChecked()
-                                                              ? QStringLiteral("好友列表")
-                                                              : m_form.TextName->text());
+    m_form.pictureSaver().pageGenerated(
+        result.pageBytes, m_form.Option1->isChecked()
+                              ? QCoreApplication::translate("PageGenerators", "好友列表")
+                              : m_form.TextName->text());
     m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().newEntryPage()));
     m_form.enterStep(TaskStep::NewEntry);
     return std::nullopt;

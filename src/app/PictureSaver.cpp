@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 #include "automation/Browser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
@@ -30,12 +31,13 @@ QString fileNamePart(const QString& name)
 PictureSaver::PictureSaver(FormMain& form) : QObject(&form), m_form(form)
 {
     askPath = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(&m_form, QStringLiteral("保存为图片"), suggested,
-                                            QStringLiteral("PNG 图片 (*.png)"));
+        return QFileDialog::getSaveFileName(
+            &m_form, QCoreApplication::translate("PictureSaver", "保存为图片"), suggested,
+            QCoreApplication::translate("PictureSaver", "PNG 图片 (*.png)"));
     };
     connect(&m_maker, &PictureMaker::undecodableTypes, this, [this](const QString& text) {
-        m_form.StatusBar->showMessage(QStringLiteral("头像图片格式无法解码 (") + text +
-                                      QLatin1Char(')'));
+        m_form.StatusBar->showMessage(
+            QCoreApplication::translate("PictureSaver", "头像图片格式无法解码 (%1)").arg(text));
     });
     connect(&m_maker, &PictureMaker::progress, this, &PictureSaver::onProgress);
     connect(&m_maker, &PictureMaker::finished, this, &PictureSaver::onFinished);
@@ -67,18 +69,19 @@ void PictureSaver::CmdSavePicture_Click()
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
     m_form.CmdSavePicture->setEnabled(false);
-    m_form.CmdSavePicture->setText(QStringLiteral("正在载入头像…"));
+    m_form.CmdSavePicture->setText(QCoreApplication::translate("PictureSaver", "正在载入头像…"));
     m_maker.start(m_page, path, m_form.WebMain->cookies());
 }
 
 void PictureSaver::onProgress(int done, int total)
 {
-    m_form.CmdSavePicture->setText(QStringLiteral("头像 %1/%2…").arg(done).arg(total));
+    m_form.CmdSavePicture->setText(
+        QCoreApplication::translate("PictureSaver", "头像 %1/%2…").arg(done).arg(total));
 }
 
 void PictureSaver::onFinished(const PictureMaker::Result& result)
 {
-    m_form.CmdSavePicture->setText(QString::fromUtf8(kCaption));
+    m_form.CmdSavePicture->setText(QCoreApplication::translate("PictureSaver", kCaption));
     m_form.CmdSavePicture->setEnabled(true);
     m_form.StatusBar->showMessage(describePicture(result), kOutcomeShownMs);
     emit saved(result);

@@ -17,7 +17,7 @@ class PictureSaver : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char* kCaption = "保存为图片…";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("PictureSaver", "保存为图片…");
 
     explicit PictureSaver(FormMain& form);
 

@@ -26,10 +26,11 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& prompt, const QString& 
     // The prompts speak of the buttons by their Chinese names ("点击[确定]开始").
     box.setStandardButtons(buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                         : QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QtMessageBoxes", "确定"));
     box.setDefaultButton(QMessageBox::Ok);
     if (buttons == Buttons::OkCancel) {
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.button(QMessageBox::Cancel)
+            ->setText(QCoreApplication::translate("QtMessageBoxes", "取消"));
         box.setEscapeButton(QMessageBox::Cancel);
     }
     switch (box.exec()) {

@@ -7,6 +7,7 @@
 #include "automation/TaskStatus.h"
 #include "automation/TaskTrace.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,22 +47,22 @@ void TaskController::setPageTimeout(int seconds)
     m_pageWait.setInterval(seconds * 1000);
 }
 
-const QString& TaskController::confirmPrompt()
+QString TaskController::confirmPrompt()
 {
-    static const QString prompt = QStringLiteral(
+    return QCoreApplication::translate(
+        "TaskController",
         "开始任务后，请不要随意点击鼠标，以免程序混乱，造成麻烦!直到出现发布新日志的页面!"
         "\r\n"
         "中途可能因为网速问题出现假死现象,请耐心等待,切勿关闭窗口！"
         "\r\n"
         "您清楚了我说的了么？点击[确定]开始");
-    return prompt;
 }
 
 // The caption alone decides between start and stop; bBusy may disagree with it (after the
 // friend table has handed over to the blog page, the caption already reads start).
 void TaskController::CmdAddLogin_Click()
 {
-    if (m_form.CmdAddLogin->text() == QString::fromUtf8(FormMain::kStop))
+    if (m_form.CmdAddLogin->text() == QCoreApplication::translate("FormMain", FormMain::kStop))
         stopTask();
     else
         startTask();
@@ -71,7 +72,7 @@ void TaskController::CmdAddLogin_Click()
 // runs, and the dispatcher ignores the page it opens.
 void TaskController::stopTask()
 {
-    m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStart));
+    m_form.CmdAddLogin->setText(QCoreApplication::translate("FormMain", FormMain::kStart));
     m_form.flags().bBusy = false;
     m_form.lockSite(false);
     m_form.WebMain->setSkipImages(false);
@@ -84,18 +85,20 @@ void TaskController::stopTask()
 void TaskController::startTask()
 {
     MessageBoxes& boxes = m_form.messageBoxes();
-    const auto answer = boxes.show(confirmPrompt(), QString::fromUtf8(kConfirmTitle),
-                                   MessageBoxes::Buttons::OkCancel, MessageBoxes::Icon::Question);
+    const auto answer =
+        boxes.show(confirmPrompt(), QCoreApplication::translate("TaskController", kConfirmTitle),
+                   MessageBoxes::Buttons::OkCancel, MessageBoxes::Icon::Question);
     if (answer != MessageBoxes::Answer::Ok)
         return;
     // Blanks count as filled: the account texts are sent as typed.
     if (m_form.TxtUserName->text().isEmpty() || m_form.TxtPassWord->text().isEmpty()) {
-        m_form.showMessage(QString::fromUtf8(kEmptyAccount));
+        m_form.showMessage(QCoreApplication::translate("TaskController", kEmptyAccount));
         return;
     }
     // A task never goes to an address the user did not mean.
     if (!m_form.siteAddressValid()) {
-        m_form.showMessage(QStringLiteral("站点地址无效：%1").arg(m_form.TxtSite->text()));
+        m_form.showMessage(QCoreApplication::translate("TaskController", "站点地址无效：%1")
+                               .arg(m_form.TxtSite->text()));
         return;
     }
     // The task keeps the site the controls show now.
@@ -110,7 +113,7 @@ void TaskController::startTask()
     // pictures would cost the user a wait (hundreds of avatars on a slow line) for nothing.
     m_form.WebMain->setSkipImages(true);
     m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().loginPage()));
-    m_form.CmdAddLogin->setText(QString::fromUtf8(FormMain::kStop));
+    m_form.CmdAddLogin->setText(QCoreApplication::translate("FormMain", FormMain::kStop));
     enterStep(TaskStep::LoginPage);
 }
 
@@ -238,7 +241,8 @@ void TaskController::TimerShow_Timer()
         return;
     m_inTimerShow = true;
     traceEnd(QStringLiteral("closing message shown"));
-    m_form.messageBoxes().show(QString::fromUtf8(kDonePrompt), QString::fromUtf8(kDoneTitle),
+    m_form.messageBoxes().show(QCoreApplication::translate("TaskController", kDonePrompt),
+                               QCoreApplication::translate("TaskController", kDoneTitle),
                                MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     m_form.TimerShow->stop();
     m_inTimerShow = false;

@@ -13,11 +13,13 @@ class FormMain;
 class TaskController
 {
 public:
-    static constexpr const char* kConfirmTitle = "即将开始";
-    static const QString& confirmPrompt();
-    static constexpr const char* kEmptyAccount = "用户名或者密码都不能为空";
-    static constexpr const char* kDoneTitle = "恭喜";
-    static constexpr const char* kDonePrompt = "现在您可以编辑并发布您的作品了，感谢您支持岫园！";
+    static constexpr const char* kConfirmTitle = QT_TRANSLATE_NOOP("TaskController", "即将开始");
+    static QString confirmPrompt();
+    static constexpr const char* kEmptyAccount =
+        QT_TRANSLATE_NOOP("TaskController", "用户名或者密码都不能为空");
+    static constexpr const char* kDoneTitle = QT_TRANSLATE_NOOP("TaskController", "恭喜");
+    static constexpr const char* kDonePrompt =
+        QT_TRANSLATE_NOOP("TaskController", "现在您可以编辑并发布您的作品了，感谢您支持岫园！");
 
     // How long a running task may wait for a page before the user is asked what to do.
     static constexpr int kDefaultPageTimeoutSeconds = 60;

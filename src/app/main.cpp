@@ -8,6 +8,7 @@
 #include "app/QtMessageBoxes.h"
 #include "app/RenderCommand.h"
 #include "app/TaskController.h"
+#include "app/Translation.h"
 #include "app/WindowSettings.h"
 #include "automation/SiteProfileCatalog.h"
 #include "automation/TaskTrace.h"
@@ -147,7 +148,8 @@ QString leftOutNotice(const SiteProfileCatalog& catalog)
         messages << QString::fromStdString(left.message);
     if (messages.isEmpty())
         return {};
-    return QStringLiteral("站点配置未载入：") + messages.join(QStringLiteral("；"));
+    return QCoreApplication::translate("main", "站点配置未载入：") +
+           messages.join(QCoreApplication::translate("main", "；"));
 }
 
 int runWindow(QApplication& app, const ProgramArguments& arguments,
@@ -277,7 +279,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     catcher.reset();
     QApplication::setApplicationName(QStringLiteral("nameart"));
-    QApplication::setApplicationDisplayName(QStringLiteral("好友头像拼名字"));
+    installTranslation(uiLanguageOfEnvironment(), QApplication::applicationDirPath());
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "好友头像拼名字"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     if (arguments->renderPage)
         return renderPageFile(fromUtf8(arguments->renderPage), fromUtf8(arguments->pngPath),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The author's pages, bundled with the program. The site's own pages come from its profile
@@ -8,6 +9,13 @@ struct SiteEndpoints
 {
     // Their addresses hold none of the substrings by which the page-load dispatcher tells the
     // site's pages apart, so showing them while a task runs does nothing.
-    static QString authorHomePage() { return QStringLiteral("qrc:/nameart/pages/author.html"); }
-    static QString authorUpdatePage() { return QStringLiteral("qrc:/nameart/pages/update.html"); }
+    // Each language has its own pages: the translation gives their addresses.
+    static QString authorHomePage()
+    {
+        return QCoreApplication::translate("SiteEndpoints", "qrc:/nameart/pages/author.html");
+    }
+    static QString authorUpdatePage()
+    {
+        return QCoreApplication::translate("SiteEndpoints", "qrc:/nameart/pages/update.html");
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The steps of a running task, each waiting for a page to load, and what the window says about
@@ -17,47 +18,47 @@ namespace TaskStatus {
 
 inline QString idle()
 {
-    return QStringLiteral("就绪");
+    return QCoreApplication::translate("TaskStatus", "就绪");
 }
 
 inline QString openingLogin()
 {
-    return QStringLiteral("正在打开登录页面…");
+    return QCoreApplication::translate("TaskStatus", "正在打开登录页面…");
 }
 
 inline QString loggingIn(int attempt)
 {
-    return QStringLiteral("正在登录（第 %1 次尝试）…").arg(attempt);
+    return QCoreApplication::translate("TaskStatus", "正在登录（第 %1 次尝试）…").arg(attempt);
 }
 
 inline QString loginRefused()
 {
-    return QStringLiteral("用户名或者密码错误！");
+    return QCoreApplication::translate("TaskStatus", "用户名或者密码错误！");
 }
 
 inline QString openingFriendList(int percent)
 {
-    return QStringLiteral("正在打开好友列表页面… %1%").arg(percent);
+    return QCoreApplication::translate("TaskStatus", "正在打开好友列表页面… %1%").arg(percent);
 }
 
 inline QString generating(int friends)
 {
-    return QStringLiteral("已读取 %1 位好友，正在生成页面").arg(friends);
+    return QCoreApplication::translate("TaskStatus", "已读取 %1 位好友，正在生成页面").arg(friends);
 }
 
 inline QString openingNewEntry()
 {
-    return QStringLiteral("正在打开发表日志页面…");
+    return QCoreApplication::translate("TaskStatus", "正在打开发表日志页面…");
 }
 
 inline QString filling()
 {
-    return QStringLiteral("正在填写日志…");
+    return QCoreApplication::translate("TaskStatus", "正在填写日志…");
 }
 
 inline QString filled()
 {
-    return QStringLiteral("日志已填好，请检查后点击发布");
+    return QCoreApplication::translate("TaskStatus", "日志已填好，请检查后点击发布");
 }
 
 // What the step does, as in "无法打开好友列表页面".
@@ -65,76 +66,84 @@ inline QString action(TaskStep step)
 {
     switch (step) {
     case TaskStep::LoginPage:
-        return QStringLiteral("打开登录页面");
+        return QCoreApplication::translate("TaskStatus", "打开登录页面");
     case TaskStep::LoggingIn:
-        return QStringLiteral("登录");
+        return QCoreApplication::translate("TaskStatus", "登录");
     case TaskStep::FriendList:
-        return QStringLiteral("打开好友列表页面");
+        return QCoreApplication::translate("TaskStatus", "打开好友列表页面");
     case TaskStep::Members:
-        return QStringLiteral("读取成员列表");
+        return QCoreApplication::translate("TaskStatus", "读取成员列表");
     case TaskStep::NewEntry:
         break;
     }
-    return QStringLiteral("打开发表日志页面");
+    return QCoreApplication::translate("TaskStatus", "打开发表日志页面");
 }
 
 inline QString loadFailed(TaskStep step, const QString& reason, const QString& url)
 {
-    return QStringLiteral("无法%1：%2（%3）").arg(action(step), reason, url);
+    return QCoreApplication::translate("TaskStatus", "无法%1：%2（%3）")
+        .arg(action(step), reason, url);
 }
 
 inline QString noAnswer(TaskStep step, const QString& url)
 {
-    return loadFailed(step, QStringLiteral("页面没有应答"), url);
+    return loadFailed(step, QCoreApplication::translate("TaskStatus", "页面没有应答"), url);
 }
 
 inline QString noFriendList(const QString& url)
 {
-    return QStringLiteral("好友列表页面上没有找到好友列表，没有生成页面（%1）").arg(url);
+    return QCoreApplication::translate("TaskStatus",
+                                       "好友列表页面上没有找到好友列表，没有生成页面（%1）")
+        .arg(url);
 }
 
 inline QString readingMembers(int page, int pages)
 {
     if (pages < 1)
-        return QStringLiteral("正在读取成员列表（第 %1 页）…").arg(page);
-    return QStringLiteral("正在读取成员列表（第 %1 页，共 %2 页）…").arg(page).arg(pages);
+        return QCoreApplication::translate("TaskStatus", "正在读取成员列表（第 %1 页）…").arg(page);
+    return QCoreApplication::translate("TaskStatus", "正在读取成员列表（第 %1 页，共 %2 页）…")
+        .arg(page)
+        .arg(pages);
 }
 
 inline QString membersFailed(const QString& reason, const QString& url)
 {
-    return QStringLiteral("无法读取成员列表：%1（%2）").arg(reason, url);
+    return QCoreApplication::translate("TaskStatus", "无法读取成员列表：%1（%2）").arg(reason, url);
 }
 
 // Only an administrator may list every member: for another account the route lists only those
 // with published posts, and a page of them would leave the others out without a word.
 inline QString membersNotListable(const QString& account)
 {
-    return QStringLiteral("账号 %1 不能列出网站的全部成员（只有管理员可以；其他账号只能看到发表过"
-                          "文章的成员），没有生成页面。请用管理员账号登录。")
+    return QCoreApplication::translate(
+               "TaskStatus",
+               "账号 %1 不能列出网站的全部成员（只有管理员可以；其他账号只能看到发表过"
+               "文章的成员），没有生成页面。请用管理员账号登录。")
         .arg(account);
 }
 
 inline QString stalled(TaskStep step, int seconds, const QString& url)
 {
-    return QStringLiteral("%1已等待 %2 秒，页面仍未打开（%3）。\r\n"
-                          "可以继续等待，或者终止任务。")
+    return QCoreApplication::translate("TaskStatus", "%1已等待 %2 秒，页面仍未打开（%3）。\r\n"
+                                                     "可以继续等待，或者终止任务。")
         .arg(action(step), QString::number(seconds), url);
 }
 
 inline QString keepWaiting()
 {
-    return QStringLiteral("继续等待");
+    return QCoreApplication::translate("TaskStatus", "继续等待");
 }
 
 inline QString stopTask()
 {
-    return QStringLiteral("终止任务");
+    return QCoreApplication::translate("TaskStatus", "终止任务");
 }
 
 // Added to a failure after the page was generated: where it is, so it can be pasted by hand.
 inline QString pageFileKept(const QString& path)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TaskStatus",
                "生成的页面保存在 %1（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。")
         .arg(path);
 }

@@ -27,8 +27,9 @@ WordPressMembersReader::Result WordPressMembersReader::read()
     const AccountRights rights = parseAccountRights(str(me.body));
     if (!rights.known)
         return {{},
-                TaskStatus::membersFailed(QStringLiteral("回答中没有账号的权限"),
-                                          QString::fromStdString(meAddress))};
+                TaskStatus::membersFailed(
+                    QCoreApplication::translate("WordPressMembersReader", "回答中没有账号的权限"),
+                    QString::fromStdString(meAddress))};
     if (!rights.listUsers)
         return {{}, TaskStatus::membersNotListable(m_account)};
 
@@ -45,10 +46,11 @@ WordPressMembersReader::Result WordPressMembersReader::read()
         if (page == 1) {
             const std::optional<int> total = parseTotalPages(str(answer.totalPages));
             if (!total)
-                return {
-                    {},
-                    TaskStatus::membersFailed(QStringLiteral("回答中没有总页数（X-WP-TotalPages）"),
-                                              QString::fromStdString(address))};
+                return {{},
+                        TaskStatus::membersFailed(
+                            QCoreApplication::translate("WordPressMembersReader",
+                                                        "回答中没有总页数（X-WP-TotalPages）"),
+                            QString::fromStdString(address))};
             pages = *total;
         }
         MembersPage members = parseMembersPage(str(answer.body));
@@ -71,12 +73,17 @@ WordPressMembersReader::Answer WordPressMembersReader::get(const std::string& ad
         headers.insert(QStringLiteral("X-WP-Nonce"), m_nonce);
     const std::optional<FetchAnswer> answer = m_browser.fetch(url, headers);
     if (!answer)
-        return {{}, {}, TaskStatus::membersFailed(QStringLiteral("网站没有应答"), url)};
+        return {{},
+                {},
+                TaskStatus::membersFailed(
+                    QCoreApplication::translate("WordPressMembersReader", "网站没有应答"), url)};
     if (answer->status == 0)
-        return {
-            {},
-            {},
-            TaskStatus::membersFailed(QStringLiteral("网络错误（%1）").arg(answer->error), url)};
+        return {{},
+                {},
+                TaskStatus::membersFailed(
+                    QCoreApplication::translate("WordPressMembersReader", "网络错误（%1）")
+                        .arg(answer->error),
+                    url)};
     if (answer->status != 200) {
         const LoadFailure failure{LoadFailure::Kind::HttpStatus, answer->status, {}};
         return {{},

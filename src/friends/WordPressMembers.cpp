@@ -1,5 +1,6 @@
 #include "friends/WordPressMembers.h"
 
+#include "app/UiText.h"
 #include "generate/HtmlEscape.h"
 
 #include <charconv>
@@ -69,23 +70,29 @@ MembersPage parseMembersPage(std::string_view text)
     MembersPage page;
     const json answer = json::parse(text, nullptr, false);
     if (answer.is_discarded())
-        return {{}, "回答不是 JSON"};
+        return {{}, uiText("WordPressMembers", "回答不是 JSON")};
     if (!answer.is_array())
-        return {{}, "回答不是成员列表"};
+        return {{}, uiText("WordPressMembers", "回答不是成员列表")};
     for (std::size_t index = 0; index < answer.size(); ++index) {
         const json& user = answer[index];
-        const std::string where = "第 " + std::to_string(index + 1) + " 位成员";
+        const std::string number = std::to_string(index + 1);
+        auto where = [&number](const char* source) {
+            return withArguments(uiText("WordPressMembers", source), {number});
+        };
         if (!user.is_object())
-            return {{}, where + "不是一个对象"};
+            return {{}, where(NAMEART_TEXT_NOOP("WordPressMembers", "第 %1 位成员不是一个对象"))};
         const std::optional<std::string> id = memberId(user);
         if (!id)
-            return {{}, where + "没有 id"};
+            return {{}, where(NAMEART_TEXT_NOOP("WordPressMembers", "第 %1 位成员没有 id"))};
         const std::optional<std::string> name = textField(user, "name");
         if (!name)
-            return {{}, where + "没有名字（name）"};
+            return {{},
+                    where(NAMEART_TEXT_NOOP("WordPressMembers", "第 %1 位成员没有名字（name）"))};
         const std::optional<std::string> link = textField(user, "link");
         if (!link)
-            return {{}, where + "没有主页地址（link）"};
+            return {
+                {},
+                where(NAMEART_TEXT_NOOP("WordPressMembers", "第 %1 位成员没有主页地址（link）"))};
         page.members.push_back({*id, htmlUnescape(*name), largestAvatar(user), *link});
     }
     return page;

@@ -14,10 +14,11 @@ namespace {
 // The column counter is a 16-bit count that stops rising at its largest value.
 constexpr int kLastColumn = 32767;
 
-void writeLink(PageText& page, const FriendRecord& record, const std::string& mainHost)
+void writeLink(PageText& page, const FriendRecord& record, const GenerationSettings& settings)
 {
-    page.line({"<a href='", profileHref(record, mainHost), "'target=_blank><img src='",
-               htmlEscape(record.head), "'alt='姓名: ", htmlEscape(record.name), "'/></a>"});
+    page.line({"<a href='", profileHref(record, settings.mainHost), "'target=_blank><img src='",
+               htmlEscape(record.head), "'alt='", settings.texts.namePrefix,
+               htmlEscape(record.name), "'/></a>"});
 }
 
 // The table's columns: a row of the per-row number where rows close, one row of every cell
@@ -48,11 +49,12 @@ public:
 
     const std::string& cell() const { return cell_; }
 
-    void link(PageText& page, const FriendRecord& record, const std::string& mainHost) const
+    void link(PageText& page, const FriendRecord& record, const GenerationSettings& settings) const
     {
-        page.line({"<a href='", profileHref(record, mainHost), "'target=_blank", grid_.linkStyle(),
-                   "><img src='", htmlEscape(record.head), "'alt='姓名: ", htmlEscape(record.name),
-                   "'", size_, grid_.imageStyle(), "/></a>"});
+        page.line({"<a href='", profileHref(record, settings.mainHost), "'target=_blank",
+                   grid_.linkStyle(), "><img src='", htmlEscape(record.head), "'alt='",
+                   settings.texts.namePrefix, htmlEscape(record.name), "'", size_,
+                   grid_.imageStyle(), "/></a>"});
     }
 
     void empty(PageText& page) const { page.line({grid_.emptyLink()}); }
@@ -86,9 +88,9 @@ std::size_t writeFriendTable(PageText& page, const std::vector<RecognisedRecord>
             page.line({"<tr>"});
         page.line({fitted ? std::string_view(fitted->cell()) : "<td>"});
         if (recognised.complete && fitted)
-            fitted->link(page, recognised.record, settings.mainHost);
+            fitted->link(page, recognised.record, settings);
         else if (recognised.complete)
-            writeLink(page, recognised.record, settings.mainHost);
+            writeLink(page, recognised.record, settings);
         else if (fitted)
             fitted->empty(page);
         page.line({"</td>"});

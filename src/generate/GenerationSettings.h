@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UiText.h"
 #include "generate/PageMarkup.h"
 
 #include <string>
@@ -12,6 +13,23 @@ enum class PageMode
 {
     NameArt,
     FriendTable
+};
+
+// The page's own fixed texts: the tip above the art and what each avatar's tip text begins
+// with. Chinese unless the page is made in the interface's language.
+struct PageTexts
+{
+    std::string tip = NAMEART_TEXT_NOOP(
+        "PageTexts", "友情提示:鼠标移动到头像上可以出现他的名字,点击头像可以去他的主页");
+    std::string namePrefix = NAMEART_TEXT_NOOP("PageTexts", "姓名: ");
+
+    // The same in the interface's language.
+    static PageTexts translated()
+    {
+        const PageTexts source;
+        return {uiText("PageTexts", source.tip.c_str()),
+                uiText("PageTexts", source.namePrefix.c_str())};
+    }
 };
 
 // What a page is generated from besides the payload: the settings boxes' texts as the window
@@ -33,4 +51,5 @@ struct GenerationSettings
     bool everyFriend = false;
     // The site's choice of markup: the original tables, or tables fitted to any theme.
     PageMarkup markup = PageMarkup::Original;
+    PageTexts texts;
 };

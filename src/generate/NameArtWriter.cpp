@@ -16,9 +16,6 @@ constexpr std::string_view kFirstTable =
 // Two blanks after "<table": the tables after the first are written so.
 constexpr std::string_view kNextTable =
     "<table  border='0' cellspacing='0' cellpadding='0' align='center'>";
-constexpr std::string_view kTip =
-    "友情提示:鼠标移动到头像上可以出现他的名字,点击头像可以去他的主页";
-
 std::optional<FittedGrid> fittedGrid(const GenerationSettings& settings)
 {
     if (settings.markup != PageMarkup::Fitted)
@@ -61,10 +58,9 @@ NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) co
     FriendLines lines;
     lines.link = "<a href='" + profileHref(record, settings_.mainHost) + "'target='_blank'" +
                  (fitted_ ? fitted_->linkStyle() : "") + ">";
-    lines.image = "<img src='" + htmlEscape(record.head) +
-                  "'alt='姓名: " + htmlEscape(record.name) + "'width='" + settings_.width +
-                  "' height='" + settings_.height + "'" + (fitted_ ? fitted_->imageStyle() : "") +
-                  "/>";
+    lines.image = "<img src='" + htmlEscape(record.head) + "'alt='" + settings_.texts.namePrefix +
+                  htmlEscape(record.name) + "'width='" + settings_.width + "' height='" +
+                  settings_.height + "'" + (fitted_ ? fitted_->imageStyle() : "") + "/>";
     return lines;
 }
 
@@ -72,7 +68,7 @@ void NameArtWriter::write(GlyphSource& glyphs)
 {
     openTable(kFirstTable);
     page_.line({"<tr>"});
-    page_.line({kTip});
+    page_.line({settings_.texts.tip});
     const std::string_view name = settings_.name;
     for (std::size_t pos = 0; pos < name.size();) {
         writeCharacter(GlyphBits(glyphs, nextCodePoint(name, pos)));

@@ -1,5 +1,7 @@
 #include "picture/AvatarFailures.h"
 
+#include "app/UiText.h"
+
 #include <algorithm>
 
 namespace {
@@ -30,20 +32,22 @@ std::string reasonZh(const AvatarFailure& failure)
 {
     switch (failure.problem) {
     case AvatarProblem::Undecodable:
-        return failure.detail + " 格式无法解码" +
-               (failure.package.empty() ? "" : "（请安装 " + failure.package + "）");
+        return withArguments(uiText("AvatarFailures", "%1 格式无法解码"), {failure.detail}) +
+               (failure.package.empty()
+                    ? ""
+                    : withArguments(uiText("AvatarFailures", "（请安装 %1）"), {failure.package}));
     case AvatarProblem::HttpStatus:
         return "HTTP " + failure.detail;
     case AvatarProblem::TimedOut:
-        return "超时";
+        return uiText("AvatarFailures", "超时");
     case AvatarProblem::Refused:
-        return "连接被拒绝";
+        return uiText("AvatarFailures", "连接被拒绝");
     case AvatarProblem::HostNotFound:
-        return "找不到主机 " + failure.detail;
+        return withArguments(uiText("AvatarFailures", "找不到主机 %1"), {failure.detail});
     case AvatarProblem::NotHttp:
-        return "不是 http 地址";
+        return uiText("AvatarFailures", "不是 http 地址");
     case AvatarProblem::Network:
-        return "网络错误（" + failure.detail + "）";
+        return withArguments(uiText("AvatarFailures", "网络错误（%1）"), {failure.detail});
     }
     return failure.detail;
 }
@@ -85,5 +89,5 @@ std::string describeAvatarFailures(const std::vector<AvatarFailureGroup>& groups
 
 std::string describeAvatarFailuresZh(const std::vector<AvatarFailureGroup>& groups)
 {
-    return joined(groups, reasonZh, " ×", "，");
+    return joined(groups, reasonZh, " ×", uiText("AvatarFailures", "，").c_str());
 }

@@ -6,6 +6,7 @@
 #include "picture/PictureLayout.h"
 #include "picture/PicturePainter.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QSaveFile>
 #include <QTimer>
@@ -13,8 +14,12 @@
 
 namespace {
 
-const QString kTooLarge = QStringLiteral("页面太大，无法生成图片 (picture larger than %1 × %1 "
-                                         "pixels or %2 pixels in all)");
+QString tooLarge()
+{
+    return QCoreApplication::translate("PictureMaker",
+                                       "页面太大，无法生成图片 (picture larger than %1 × %1 "
+                                       "pixels or %2 pixels in all)");
+}
 
 // Saved whole or not at all: a PNG cut off halfway is never left under the name.
 QString savePng(const QImage& image, const QString& path, qint64& bytes)
@@ -60,7 +65,7 @@ void PictureMaker::start(const std::string& page, const QString& pngPath,
     // The page's own sizes already tell most pages that are too large.
     if (!m_plan->layOut({})) {
         const Result result =
-            failure(kTooLarge.arg(PicturePlan::kLongestSide).arg(PicturePlan::kMostPixels));
+            failure(tooLarge().arg(PicturePlan::kLongestSide).arg(PicturePlan::kMostPixels));
         QTimer::singleShot(0, this, [this, result] { finish(result); });
         return;
     }
@@ -96,20 +101,23 @@ void PictureMaker::paintAndSave()
     result.failures = groupAvatarFailures(failures);
     // A picture of grey cells only would show nothing of the page.
     if (result.avatars > 0 && result.failedAvatars == result.avatars) {
-        result.error = QStringLiteral("头像一个也未能载入：%1 (none of the %2 avatars could be "
-                                      "had: %3)")
-                           .arg(QString::fromStdString(describeAvatarFailuresZh(result.failures)))
-                           .arg(result.avatars)
-                           .arg(QString::fromStdString(describeAvatarFailures(result.failures)));
+        result.error =
+            QCoreApplication::translate("PictureMaker",
+                                        "头像一个也未能载入：%1 (none of the %2 avatars could be "
+                                        "had: %3)")
+                .arg(QString::fromStdString(describeAvatarFailuresZh(result.failures)))
+                .arg(result.avatars)
+                .arg(QString::fromStdString(describeAvatarFailures(result.failures)));
         return finish(result);
     }
     const std::optional<PictureLayout> layout = m_plan->layOut(sizes);
     if (!layout) {
-        result.error = kTooLarge.arg(PicturePlan::kLongestSide).arg(PicturePlan::kMostPixels);
+        result.error = tooLarge().arg(PicturePlan::kLongestSide).arg(PicturePlan::kMostPixels);
         return finish(result);
     }
     if (layout->size.width == 0 || layout->size.height == 0) {
-        result.error = QStringLiteral("页面上没有可画的内容 (the page has nothing to draw)");
+        result.error = QCoreApplication::translate(
+            "PictureMaker", "页面上没有可画的内容 (the page has nothing to draw)");
         return finish(result);
     }
     auto* watcher = new QFutureWatcher<Result>(this);
@@ -124,7 +132,8 @@ void PictureMaker::paintAndSave()
         const QString error = savePng(picture.image, result.path, result.bytes);
         result.saved = error.isEmpty();
         if (!result.saved)
-            result.error = QStringLiteral("无法保存图片 %1：%2").arg(result.path, error);
+            result.error = QCoreApplication::translate("PictureMaker", "无法保存图片 %1：%2")
+                               .arg(result.path, error);
         return result;
     }));
 }
@@ -139,13 +148,14 @@ QString describePicture(const PictureMaker::Result& result)
 {
     if (!result.saved)
         return result.error;
-    QString text = QStringLiteral("图片已保存：%1（%2×%3，%4 字节）")
+    QString text = QCoreApplication::translate("PictureMaker", "图片已保存：%1（%2×%3，%4 字节）")
                        .arg(result.path)
                        .arg(result.size.width())
                        .arg(result.size.height())
                        .arg(result.bytes);
     if (result.failedAvatars > 0)
-        text += QStringLiteral("；%1/%2 个头像未能载入，以灰色格子代替：%3")
+        text += QCoreApplication::translate("PictureMaker",
+                                            "；%1/%2 个头像未能载入，以灰色格子代替：%3")
                     .arg(result.failedAvatars)
                     .arg(result.avatars)
                     .arg(QString::fromStdString(describeAvatarFailuresZh(result.failures)));

@@ -3,6 +3,7 @@
 #include "automation/Browser.h"
 #include "automation/TaskTrace.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -153,24 +154,26 @@ QString BlockEditor::blockContent(const QString& entry)
 QStringList BlockEditor::fill(const QString& title, const QString& entry)
 {
     if (!waitUntilReady())
-        return {QStringLiteral("区块编辑器在 %1 秒内没有准备好").arg(m_readyBoundMs / 1000.0)};
+        return {QCoreApplication::translate("BlockEditor", "区块编辑器在 %1 秒内没有准备好")
+                    .arg(m_readyBoundMs / 1000.0)};
     const auto filled = m_browser.setPageText(QString::fromUtf8(kTitleVariable), title) &&
                                 m_browser.setPageText(QString::fromUtf8(kEntryVariable), entry)
                             ? m_browser.runScript(fillScript(), kScriptTimeoutMs)
                             : std::nullopt;
     if (!filled || filled->typeId() != QMetaType::Bool || !filled->toBool())
-        return {QStringLiteral("无法写入区块编辑器")};
+        return {QCoreApplication::translate("BlockEditor", "无法写入区块编辑器")};
 
     QStringList failed;
     const auto heldTitle = m_browser.runScript(titleScript(), kScriptTimeoutMs);
     if (!heldTitle || heldTitle->toString() != title)
-        failed << QStringLiteral("标题没有写入区块编辑器");
+        failed << QCoreApplication::translate("BlockEditor", "标题没有写入区块编辑器");
     const QString expected = blockContent(entry);
     const auto held = m_browser.runScript(contentScript(), kReadBackTimeoutMs);
     if (!held || held->typeId() != QMetaType::QString)
-        failed << QStringLiteral("无法读回区块编辑器的内容");
+        failed << QCoreApplication::translate("BlockEditor", "无法读回区块编辑器的内容");
     else if (held->toString() != expected)
-        failed << QStringLiteral(
+        failed << QCoreApplication::translate(
+                      "BlockEditor",
                       "区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
                       .arg(expected.size())
                       .arg(held->toString().size());

@@ -40,16 +40,20 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     const std::optional<std::string> entryText =
         readEntryText(QFile::encodeName(path).toStdString());
     if (!entryText)
-        return QStringLiteral("找不到生成的页面文件 %1，日志没有填写。").arg(path);
+        return QCoreApplication::translate("BlogEntryFiller",
+                                           "找不到生成的页面文件 %1，日志没有填写。")
+            .arg(path);
     m_window.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
-    const QStringList failed = m_window.profile().editor.kind == EditorKind::BlockEditor
-                                   ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs)
-                                         .fill(QString::fromUtf8(kEntryTitle), text)
-                                   : fillFormFields(text);
+    const QStringList failed =
+        m_window.profile().editor.kind == EditorKind::BlockEditor
+            ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs)
+                  .fill(QCoreApplication::translate("BlogEntryFiller", kEntryTitle), text)
+            : fillFormFields(text);
     if (failed.isEmpty())
         return std::nullopt;
-    return QStringLiteral("日志没有填好：%1。\r\n").arg(failed.join(QStringLiteral("；"))) +
+    return QCoreApplication::translate("BlogEntryFiller", "日志没有填好：%1。\r\n")
+               .arg(failed.join(QCoreApplication::translate("BlogEntryFiller", "；"))) +
            TaskStatus::pageFileKept(path);
 }
 
@@ -60,10 +64,12 @@ QStringList BlogEntryFiller::fillFormFields(const QString& text)
     const EditorSettings& editor = m_window.profile().editor;
     const QString titleField = QString::fromStdString(editor.titleField);
     const QString bodyField = QString::fromStdString(editor.bodyField);
-    if (!browser.setValue(titleField, QString::fromUtf8(kEntryTitle)))
-        failed << QStringLiteral("页面上没有标题栏（%1）").arg(titleField);
+    if (!browser.setValue(titleField, QCoreApplication::translate("BlogEntryFiller", kEntryTitle)))
+        failed << QCoreApplication::translate("BlogEntryFiller", "页面上没有标题栏（%1）")
+                      .arg(titleField);
     if (!browser.setValue(bodyField, text))
-        failed << QStringLiteral("页面上没有编辑框（%1）").arg(bodyField);
+        failed << QCoreApplication::translate("BlogEntryFiller", "页面上没有编辑框（%1）")
+                      .arg(bodyField);
     else if (const std::optional<QString> mismatch = checkEditor(bodyField, text))
         failed << *mismatch;
     return failed;
@@ -75,10 +81,12 @@ std::optional<QString> BlogEntryFiller::checkEditor(const QString& field, const 
     const TextDigest expected = digestOf(textAreaValue(text.toStdU16String()));
     const std::optional<TextDigest> held = m_window.webMain().valueDigest(field);
     if (!held)
-        return QStringLiteral("无法读回编辑框的内容");
+        return QCoreApplication::translate("BlogEntryFiller", "无法读回编辑框的内容");
     if (*held == expected)
         return std::nullopt;
-    return QStringLiteral("编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
+    return QCoreApplication::translate(
+               "BlogEntryFiller",
+               "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
         .arg(expected.length)
         .arg(held->length);
 }

@@ -34,4 +34,5 @@ private:
 };
 
 // The fixed title of every entry, in both generation modes.
-inline constexpr const char* kEntryTitle = "朋友们，你们咋都在我名字里...赞";
+inline constexpr const char* kEntryTitle =
+    QT_TRANSLATE_NOOP("BlogEntryFiller", "朋友们，你们咋都在我名字里...赞");

@@ -154,6 +154,28 @@ TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)
     EXPECT_TRUE(result.out.empty());
 }
 
+// The program speaks the locale's language: the English translation is found beside it; C and
+// Chinese locales keep the texts as written.
+TEST_F(ProgramWithoutDisplay, RenderSaysWhyInTheLocalesLanguage)
+{
+    const std::string page = folder.write("empty.html", "<html><body></body></html>");
+    const std::string chinese =
+        "nameart --render: 页面上没有可画的内容 (the page has nothing to draw)\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"LANG=C", chinese},
+        {"LANG=zh_CN.UTF-8", chinese},
+        {"LANG=en_US.UTF-8", "nameart --render: The page has nothing to draw\n"},
+        {"LANGUAGE=en LANG=de_DE.UTF-8", "nameart --render: The page has nothing to draw\n"},
+    };
+    for (const auto& [locale, said] : cases) {
+        const ProcessRun result =
+            runProgram({NAMEART_PROGRAM, "--render", page, "--png", folder.file("p.png")},
+                       "/dev/null", folder, std::string("env -i PATH=/usr/bin:/bin ") + locale);
+        EXPECT_EQ(result.exitCode, 1) << locale;
+        EXPECT_NE(result.err.find(said), std::string::npos) << locale << ": " << result.err;
+    }
+}
+
 // The shipped profiles beside the program, then the user's own; a broken one is listed as left
 // out, and the program still answers.
 TEST_F(ProgramWithoutDisplay, ListProfilesNeedsNoDisplay)

@@ -116,3 +116,15 @@ TEST_F(FriendTableWriterTest, RecordsOwnLinkIsEscaped)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FriendTableWriterTest, TheAvatarsTipBeginsWithTheSettingsNamePrefix)
+{
+    settings_.texts.namePrefix = "Name: ";
+    RecognisedRecord member{true, {"7", "A", "a.jpg", "http://club.test/7"}};
+    EXPECT_EQ(splitLines(generatePageFromRecords({member}, settings_).pageBytes)[4],
+              "<a href='http://club.test/7'target=_blank><img src='a.jpg'alt='Name: A'/></a>");
+}
+
+} // namespace

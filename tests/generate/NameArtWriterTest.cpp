@@ -329,3 +329,31 @@ TEST_F(NameArtWriterTest, RecordsOwnLinkIsEscaped)
 }
 
 } // namespace
+
+namespace {
+
+// Under an English interface the page's own texts are English; nothing else of the page moves.
+TEST_F(NameArtWriterTest, ThePagesOwnTextsAreThoseOfItsSettings)
+{
+    const std::vector<std::string> chinese = lines(payloadOf(kThreeFriends));
+    settings_.texts = {"Tip: point at an avatar", "Name: "};
+    const std::vector<std::string> english = lines(payloadOf(kThreeFriends));
+    ASSERT_EQ(english.size(), chinese.size());
+    EXPECT_EQ(chinese[2], kTipGbk);
+    EXPECT_EQ(english[2], "Tip: point at an avatar");
+    std::size_t images = 0;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (i == 2)
+            continue;
+        std::string expected = chinese[i];
+        if (const std::size_t at = expected.find("alt='" + kNameLabelGbk);
+            at != std::string::npos) {
+            expected.replace(at + 5, kNameLabelGbk.size(), "Name: ");
+            ++images;
+        }
+        EXPECT_EQ(english[i], expected) << "line " << i;
+    }
+    EXPECT_GT(images, 0u);
+}
+
+} // namespace

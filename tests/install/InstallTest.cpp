@@ -101,6 +101,7 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "bin/nameart-gen",
         "share/nameart/HZK16",
         "share/nameart/UNIFONT16",
+        "share/nameart/nameart_en.qm",
         "share/nameart/sites/renren.json",
         "share/nameart/sites/wordpress.json",
         "share/applications/nameart.desktop",
@@ -113,6 +114,19 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "share/doc/nameart/changelog.gz",
     };
     EXPECT_EQ(files, expected);
+}
+
+// The installed program finds its English translation in the data folder.
+TEST_F(InstallTest, InstalledProgramSpeaksEnglishUnderAnEnglishLocale)
+{
+    const std::string page = output.write("empty.html", "<html></html>");
+    const ProcessRun rendered =
+        run({installed("bin/nameart"), "--render", page, "--png", output.file("empty.png")},
+            "env -i PATH=/usr/bin:/bin LANG=en_US.UTF-8");
+    EXPECT_EQ(rendered.exitCode, 1);
+    EXPECT_NE(rendered.err.find("nameart --render: The page has nothing to draw\n"),
+              std::string::npos)
+        << rendered.err;
 }
 
 // The installed program finds the installed profiles from its own folder, and the user's.
