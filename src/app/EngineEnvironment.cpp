@@ -14,6 +14,11 @@ bool sandboxNeedsTurningOff(bool root, const char* disableSandbox, const char* c
     return flags.find("--no-sandbox") == std::string_view::npos;
 }
 
+bool engineAccessibilityNeedsTurningOn(const char* enableAccessibility)
+{
+    return enableAccessibility == nullptr;
+}
+
 std::string engineLocalesFolder(const std::string& translationsFolder)
 {
     std::string folder = translationsFolder;

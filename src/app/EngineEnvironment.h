@@ -13,6 +13,11 @@ inline constexpr const char* kRootSandboxNotice =
     "nameart: running as root: the browser engine's sandbox is off (run nameart as a normal user "
     "to keep it)";
 
+// The engine shows a page's content to screen readers (AT-SPI) only when
+// QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY is set. Whether this run sets it: when the user has not
+// set it either way. The value is that of the environment, null when unset.
+bool engineAccessibilityNeedsTurningOn(const char* enableAccessibility);
+
 // Where the engine finds its locale files among Qt's translations.
 std::string engineLocalesFolder(const std::string& translationsFolder);
 
