@@ -160,6 +160,7 @@ private:
     void createSiteControls();
     void takeSite();
     void setTabOrder();
+    void setupAccessibility();
     void Form_Load();
 
     MessageBoxes& m_messageBoxes;
