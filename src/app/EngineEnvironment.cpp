@@ -31,6 +31,11 @@ bool isEngineStartChatter(std::string_view message)
                        [&](std::string_view chatter) { return message.starts_with(chatter); });
 }
 
+bool engineAccessibilityNeedsTurningOn(const char* enableAccessibility)
+{
+    return enableAccessibility == nullptr;
+}
+
 std::string engineLocalesFolder(const std::string& translationsFolder)
 {
     std::string folder = translationsFolder;

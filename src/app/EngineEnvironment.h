@@ -17,9 +17,14 @@ inline constexpr const char* kRootSandboxNotice =
 
 // The engine's lines at every start that tell the user nothing: its search for a GPU, which a
 // machine without one, or the offscreen platform, fails (Qt 6.8), and its sandbox turned off,
-// which nameart says itself, and the empty line among them. Qt gives them no category of their own, so they are known by
-// their text.
+// which nameart says itself, and the empty line among them. Qt gives them no category of their own,
+// so they are known by their text.
 bool isEngineStartChatter(std::string_view message);
+
+// The engine shows a page's content to screen readers (AT-SPI) only when
+// QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY is set. Whether this run sets it: when the user has not
+// set it either way. The value is that of the environment, null when unset.
+bool engineAccessibilityNeedsTurningOn(const char* enableAccessibility);
 
 // Where the engine finds its locale files among Qt's translations.
 std::string engineLocalesFolder(const std::string& translationsFolder);

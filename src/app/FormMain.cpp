@@ -128,6 +128,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     createPictureButton();
     fitCaptions();
     setTabOrder();
+    setupAccessibility();
     Form_Load();
 }
 
@@ -343,16 +344,44 @@ void FormMain::createPictureButton()
             &PictureSaver::CmdSavePicture_Click);
 }
 
-// The browser takes the focus first; the two option buttons share one stop.
+// The browser takes the focus first, then the controls in their first layout's order (the two
+// option buttons share one stop, the author's links last); the controls added since follow.
 void FormMain::setTabOrder()
 {
-    const QList<QWidget*> order{WebMain->widget(), TxtUserName, TxtPassWord,   CmdAddLogin,
-                                TextNtd,           Option1,     Option2,       TextName,
-                                ChkEveryFriend,    TxtHeight,   TxtWidth,      TextLine,
-                                CmbSite,           TxtSite,     CmdSavePicture};
+    const QList<QWidget*> order{
+        WebMain->widget(), TxtUserName,   TxtPassWord, CmdAddLogin,    TextNtd,
+        Option1,           Option2,       TextName,    TxtHeight,      TxtWidth,
+        TextLine,          Label5,        Label6,      ChkEveryFriend, CmbSite,
+        TxtSite,           CmdSavePicture};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    // The option buttons are one stop, at the chosen one; arrow keys move between them.
+    const auto stopAtChosenOption = [this] {
+        for (QRadioButton* option : {Option1, Option2})
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(Option1, &QRadioButton::toggled, this, stopAtChosenOption);
+    stopAtChosenOption();
     WebMain->widget()->setFocus();
+}
+
+// A screen reader names each box by the label beside it ("用户名:, edit"), and reads a tool tip
+// as the control's description. Boxes without a label of their own get a name here; every name
+// is one of its own in the window.
+void FormMain::setupAccessibility()
+{
+    LbUserName->setBuddy(TxtUserName);
+    LbPassWord->setBuddy(TxtPassWord);
+    Label1->setBuddy(TextNtd);
+    Label3->setBuddy(TxtHeight);
+    Label2->setBuddy(TextLine);
+    LbSite->setBuddy(CmbSite);
+    // "头像大小:" stands before both of the avatar's boxes: each says which it is.
+    TxtHeight->setAccessibleName(tr("头像高度"));
+    TxtWidth->setAccessibleName(tr("头像宽度"));
+    TextName->setAccessibleName(tr("名字"));
+    TxtSite->setAccessibleName(tr("网站地址"));
+    WebMain->widget()->setAccessibleName(tr("网页"));
 }
 
 void FormMain::Form_Load()

@@ -161,6 +161,7 @@ private:
     void fitCaptions();
     void takeSite();
     void setTabOrder();
+    void setupAccessibility();
     void Form_Load();
 
     MessageBoxes& m_messageBoxes;

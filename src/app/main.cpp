@@ -73,10 +73,12 @@ void quietEngine()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --log-level=3");
 }
 
-// Before the engine starts: its locale files are Debian's, and as root its sandbox is off, said
-// in one line.
+// Before the engine starts: its locale files are Debian's, its pages are open to screen readers,
+// and as root its sandbox is off, said in one line.
 void prepareEngine()
 {
+    if (engineAccessibilityNeedsTurningOn(std::getenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_LOCALES_PATH")) {
         const QString locales = QString::fromStdString(
             engineLocalesFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()));

@@ -63,6 +63,20 @@ TEST(EngineEnvironmentTest, OnlyTheEnginesStartUpLinesAreChatter)
         EXPECT_EQ(isEngineStartChatter(line), chatter) << line;
 }
 
+// Whatever the user set (even "0", or nothing) is left as it is.
+TEST(EngineEnvironmentTest, PagesOpenToScreenReadersUnlessTheUserSaidOtherwise)
+{
+    struct Case
+    {
+        const char* value;
+        bool turnsOn;
+    };
+    const Case cases[] = {{nullptr, true}, {"", false}, {"0", false}, {"1", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engineAccessibilityNeedsTurningOn(c.value), c.turnsOn)
+            << (c.value ? c.value : "(unset)");
+}
+
 TEST(EngineEnvironmentTest, LocalesAreAmongQtsTranslations)
 {
     EXPECT_EQ(engineLocalesFolder("/usr/share/qt6/translations"),

@@ -2,7 +2,10 @@
 #include "FakeBrowser.h"
 #include "FakeMessageBoxes.h"
 #include "app/ClickableLabel.h"
+#include "app/PictureSaver.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -121,7 +124,9 @@ TEST_F(FormMainTest, LinkLabelsAreRedAndBlueUnderlined)
     }
 }
 
-// Labels and frames take no focus; the chain of controls that Tab visits starts at the browser.
+// Labels and frames take no focus; the chain of controls that Tab visits starts at the browser,
+// goes through the first layout's controls in their order, the author's links last, then through
+// the controls added since.
 TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
 {
     QList<QWidget*> chain;
@@ -131,12 +136,200 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
             chain << widget;
         widget = widget->nextInFocusChain();
     } while (widget != browser->widget() && chain.size() < 20);
-    const QList<QWidget*> expected{browser->widget(), form.TxtUserName, form.TxtPassWord,
-                                   form.CmdAddLogin,  form.TextNtd,     form.Option1,
-                                   form.Option2,      form.TextName,    form.ChkEveryFriend,
-                                   form.TxtHeight,    form.TxtWidth,    form.TextLine,
-                                   form.CmbSite,      form.TxtSite,     form.CmdSavePicture};
+    const QList<QWidget*> expected{
+        browser->widget(),   form.TxtUserName, form.TxtPassWord, form.CmdAddLogin,
+        form.TextNtd,        form.Option2,     form.TextName,    form.TxtHeight,
+        form.TxtWidth,       form.TextLine,    form.Label5,      form.Label6,
+        form.ChkEveryFriend, form.CmbSite,     form.TxtSite,     form.CmdSavePicture};
     EXPECT_EQ(chain, expected);
+}
+
+// What Tab and Shift+Tab really do, key by key: every enabled control once, the option buttons
+// as one stop, through the browser and round again; nothing keeps the focus.
+class FormMainKeyboardTest : public FormMainTest
+{
+protected:
+    FormMainKeyboardTest()
+    {
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    // The controls that take the focus, one Tab (or Shift+Tab) after another, until the focus
+    // is back where it began.
+    QList<QWidget*> roundFrom(QWidget* start, bool backwards)
+    {
+        start->setFocus(Qt::OtherFocusReason);
+        QList<QWidget*> visited;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << QApplication::focusWidget();
+            if (visited.back() == start)
+                break;
+        }
+        return visited;
+    }
+
+    QList<QWidget*> forward() const
+    {
+        return {form.TxtPassWord, form.CmdAddLogin,  form.TextNtd,        form.Option2,
+                form.TextName,    form.TxtHeight,    form.TxtWidth,       form.TextLine,
+                form.Label5,      form.Label6,       form.ChkEveryFriend, form.CmbSite,
+                form.TxtSite,     browser->widget(), form.TxtUserName};
+    }
+};
+
+TEST_F(FormMainKeyboardTest, TabGoesRoundEveryEnabledControlOnceAndShiftTabBack)
+{
+    ASSERT_FALSE(form.CmdSavePicture->isEnabled()); // nothing generated yet: no stop
+    EXPECT_EQ(roundFrom(form.TxtUserName, false), forward());
+
+    QList<QWidget*> backward = forward();
+    std::reverse(backward.begin(), backward.end());
+    backward.removeFirst(); // the start itself
+    backward << form.TxtUserName;
+    EXPECT_EQ(roundFrom(form.TxtUserName, true), backward);
+
+    // Once a picture can be saved, its button is the last stop before the browser.
+    form.CmdSavePicture->setEnabled(true);
+    QList<QWidget*> withPicture = forward();
+    withPicture.insert(withPicture.indexOf(browser->widget()), form.CmdSavePicture);
+    EXPECT_EQ(roundFrom(form.TxtUserName, false), withPicture);
+}
+
+// Arrow keys move within the option buttons and choose; the group stays one stop, at the chosen
+// button.
+TEST_F(FormMainKeyboardTest, ArrowsChooseWithinTheOptionButtonsOneTabStop)
+{
+    form.TextNtd->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form.TextNtd, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.Option2);
+    QTest::keyClick(form.Option2, Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), form.Option1);
+    EXPECT_TRUE(form.Option1->isChecked());
+    EXPECT_FALSE(form.Option2->isChecked());
+    QTest::keyClick(form.Option1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.TextName);
+    QTest::keyClick(form.TextName, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.Option1);
+    QTest::keyClick(form.Option1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.TextNtd);
+    // Chosen otherwise (a click, the settings kept from the last run): the stop follows.
+    form.Option2->setChecked(true);
+    QTest::keyClick(form.TextNtd, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Option2);
+}
+
+// The author's links are opened from the keyboard as by a click, and like a click only between
+// tasks.
+TEST_F(FormMainKeyboardTest, LinksOpenWithEnterOrSpace)
+{
+    const struct
+    {
+        ClickableLabel* link;
+        Qt::Key key;
+        QString address;
+    } cases[] = {
+        {form.Label5, Qt::Key_Return, SiteEndpoints::authorHomePage()},
+        {form.Label5, Qt::Key_Space, SiteEndpoints::authorHomePage()},
+        {form.Label6, Qt::Key_Enter, SiteEndpoints::authorUpdatePage()},
+        {form.Label6, Qt::Key_Space, SiteEndpoints::authorUpdatePage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link->objectName().toStdString() + " " + std::to_string(c.key));
+        c.link->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.link->hasFocus());
+        for (bool busy : {true, false}) {
+            browser->navigations.clear();
+            form.flags().bBusy = busy;
+            QTest::keyClick(c.link, c.key);
+            EXPECT_EQ(browser->navigations, busy ? QStringList{} : QStringList{c.address});
+        }
+        // Other keys do nothing.
+        browser->navigations.clear();
+        QTest::keyClick(c.link, Qt::Key_A);
+        QTest::keyClick(c.link, c.key, Qt::ControlModifier);
+        EXPECT_TRUE(browser->navigations.isEmpty());
+    }
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+// Each control is named as a screen reader reads it: by the label tied to it, else by a name of
+// its own; a tool tip is its description; no two controls share a name. The label tied to a
+// control is its label relation too, which is how a list gets its label on Linux.
+TEST_F(FormMainTest, EveryControlHasANameOfItsOwn)
+{
+    const struct
+    {
+        QWidget* control;
+        QLabel* label; // tied to the control, or null
+        const char* name;
+    } cases[] = {
+        {form.TxtUserName, form.LbUserName, "用户名:"},
+        {form.TxtPassWord, form.LbPassWord, "密  码:"},
+        {form.CmdAddLogin, nullptr, "开始任务"},
+        {form.TextNtd, form.Label1, "每行个数:"},
+        {form.Option1, nullptr, "生成好友列表"},
+        {form.Option2, nullptr, "生成名字"},
+        {form.TextName, nullptr, "名字"},
+        {form.ChkEveryFriend, nullptr, "好友不重复"},
+        {form.TxtHeight, form.Label3, "头像高度"},
+        {form.TxtWidth, nullptr, "头像宽度"},
+        {form.TextLine, form.Label2, "间隔:"},
+        {form.Label5, nullptr, "岫园 (内置主页: 使用说明)"},
+        {form.Label6, nullptr, "点这里进入软件更新页面"},
+        {form.CmbSite, form.LbSite, "人人网"}, // a list reads its choice, its label beside it
+        {form.TxtSite, nullptr, "网站地址"},
+        {form.CmdSavePicture, nullptr, PictureSaver::kCaption},
+        {browser->widget(), nullptr, "网页"},
+    };
+    QStringList names;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        const QString name = accessibleText(c.control, QAccessible::Name);
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+        EXPECT_FALSE(names.contains(name));
+        names << name;
+        EXPECT_EQ(accessibleText(c.control, QAccessible::Description), c.control->toolTip());
+        if (c.label) {
+            EXPECT_EQ(c.label->buddy(), c.control);
+            const auto labels =
+                QAccessible::queryAccessibleInterface(c.control)->relations(QAccessible::Label);
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&c](const auto& relation) {
+                return relation.first->object() == c.label;
+            })) << "the label is the control's label to a screen reader";
+        }
+    }
+    // A control that takes the focus and is missing above would go unchecked.
+    int focusable = 0;
+    for (QWidget* widget : form.findChildren<QWidget*>())
+        focusable += (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() ? 1 : 0;
+    EXPECT_EQ(focusable, int(std::size(cases)) - 1); // one of the option buttons is no stop
+    EXPECT_EQ(accessibleText(form.TextName, QAccessible::Description),
+              QStringLiteral("这里写上你的名字吧"));
+}
+
+// The author's labels read as links, and a screen reader's press opens them.
+TEST_F(FormMainTest, AuthorLinksAreLinksToScreenReaders)
+{
+    for (ClickableLabel* link : {form.Label5, form.Label6}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Link);
+        EXPECT_TRUE(accessible->state().focusable);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        browser->navigations.clear();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(browser->navigations.size(), 1);
+    }
 }
 
 TEST_F(FormMainTest, RowLengthBoxTakesTypedDigitsAndBackspaceOnly)
