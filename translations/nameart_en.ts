@@ -198,6 +198,26 @@
         <source>终止任务</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>头像高度</source>
+        <translation>Avatar height</translation>
+    </message>
+    <message>
+        <source>头像宽度</source>
+        <translation>Avatar width</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>网站地址</source>
+        <translation>Site address</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web page</translation>
+    </message>
 </context>
 <context>
     <name>LoadFailure</name>

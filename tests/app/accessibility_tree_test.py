@@ -25,9 +25,9 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 STARTUP_SECONDS = 90
 FOCUS_SECONDS = 5
 
-# The English names must hold no Chinese once the English translation is installed. Until it is,
-# the check only reports what it finds; NAMEART_A11Y_REQUIRE_ENGLISH=1 makes it an assertion.
-REQUIRE_ENGLISH = os.environ.get("NAMEART_A11Y_REQUIRE_ENGLISH") == "1"
+# The English names must hold no Chinese: the English translation is built beside the program.
+# NAMEART_A11Y_REQUIRE_ENGLISH=0 only reports what it finds (a build without the translation).
+REQUIRE_ENGLISH = os.environ.get("NAMEART_A11Y_REQUIRE_ENGLISH", "1") == "1"
 
 CONTROL_ROLES = {
     "text",
