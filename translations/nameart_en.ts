@@ -388,6 +388,13 @@
     </message>
 </context>
 <context>
+    <name>SiteProfile</name>
+    <message>
+        <source>人人网</source>
+        <translation>Renren</translation>
+    </message>
+</context>
+<context>
     <name>TaskController</name>
     <message>
         <source>开始任务后，请不要随意点击鼠标，以免程序混乱，造成麻烦!直到出现发布新日志的页面!<byte value="xd"/>

@@ -287,7 +287,8 @@ void FormMain::setSiteChoices(std::vector<SiteProfile> profiles)
     const QSignalBlocker quiet(CmbSite);
     CmbSite->clear();
     for (const SiteProfile& profile : m_siteChoices)
-        CmbSite->addItem(QString::fromStdString(profile.name), QString::fromStdString(profile.id));
+        CmbSite->addItem(QCoreApplication::translate("SiteProfile", profile.name.c_str()),
+                         QString::fromStdString(profile.id));
     if (!m_siteChoices.empty())
         chooseSite(QString::fromStdString(m_siteChoices.front().id));
     if (m_settings)

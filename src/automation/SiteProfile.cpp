@@ -1,5 +1,6 @@
 #include "automation/SiteProfile.h"
 
+#include "app/UiText.h"
 #include "automation/PageClassifier.h"
 #include "generate/MainHost.h"
 
@@ -29,7 +30,8 @@ SiteProfile makeBuiltInProfile()
 {
     SiteProfile site;
     site.id = kBuiltInProfileId;
-    site.name = "人人网";
+    // The list of sites shows the name in the interface's language.
+    site.name = NAMEART_TEXT_NOOP("SiteProfile", "人人网");
     site.base = "http://www.renren.com";
     site.login = {"http://www.renren.com/GLogin.do", "email", "password", "submit",
                   LoginFailureKind::LoginPageAgain,  ""};
