@@ -131,7 +131,15 @@ def start_display(processes):
         display = pipe.readline().strip()
     if not display:
         raise RuntimeError("Xvfb did not start")
-    return ":" + display
+    display = ":" + display
+    # Programs are started only once the display answers them.
+    deadline = time.monotonic() + 20
+    while subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=display),
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline:
+            raise RuntimeError("Xvfb on %s does not answer" % display)
+        time.sleep(0.2)
+    return display
 
 
 def start_buses(processes, environment):
@@ -218,10 +226,13 @@ def states_of(node):
         return {"showing": False, "enabled": False, "focused": False}
 
 
-def find_application(pid, deadline):
+def find_application(process, deadline):
+    """The program's application node once its window shows; None when the time is up or the
+    program has ended."""
     import pyatspi
 
-    while time.monotonic() < deadline:
+    pid = process.pid
+    while time.monotonic() < deadline and process.poll() is None:
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             application = desktop.getChildAtIndex(index)
@@ -376,7 +387,14 @@ def walk_program(program, language, environment, processes, home):
 
     log = open(os.path.join(home, "nameart-%s.log" % language), "w")
     program_process = processes.start([program], env=environment, stdout=log, stderr=log)
-    application = find_application(program_process.pid, time.monotonic() + STARTUP_SECONDS)
+    application = find_application(program_process, time.monotonic() + STARTUP_SECONDS)
+    if application is None and program_process.poll() is not None:
+        # A program that could not open the display is started once more: on a busy machine
+        # the display has been seen to refuse a client now and then.
+        print("%s: nameart ended with %d before its window showed; once more"
+              % (language, program_process.returncode), flush=True)
+        program_process = processes.start([program], env=environment, stdout=log, stderr=log)
+        application = find_application(program_process, time.monotonic() + STARTUP_SECONDS)
     if not check(application is not None, "%s: the window shows in the tree" % language):
         return
 

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,7 +250,8 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
         if (match.hasMatch())
             trace << match.captured(1).replace(site.base(), "SITE");
     }
-    const QStringList asked = trace.filter("page asked for: ");
+    // Only the site's pages: Qt 6.8 traces the window's own first page (qrc:) as well.
+    const QStringList asked = trace.filter("page asked for: ").filter(" SITE/");
     const QStringList expectedAsked{"GET SITE/GLogin.do", "POST SITE/GLogin.do", "GET SITE/home",
                                     "GET SITE/myfriendlistx.do", "GET SITE/NewEntry.do"};
     ASSERT_GE(asked.size(), expectedAsked.size()) << trace.join('\n').toStdString();
@@ -257,7 +259,7 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
         EXPECT_EQ(asked[i], "page asked for: " + expectedAsked[i]);
     const QRegularExpression arrived(R"(^page arrived: SITE/(\S+)  status ok  (\d+) bytes, .*)");
     QStringList arrivedPages;
-    for (const QString& line : trace.filter("page arrived: ")) {
+    for (const QString& line : trace.filter("page arrived: ").filter(": SITE/")) {
         const QRegularExpressionMatch match = arrived.match(line);
         EXPECT_TRUE(match.hasMatch()) << line.toStdString();
         EXPECT_GT(match.captured(2).toInt(), 100) << line.toStdString();
@@ -279,7 +281,10 @@ TEST(ProgramOutput, StandardErrorTellsTheTaskOnlyWhenAskedFor)
                      "step ended: opening the new-entry page", "step began: filling the editor",
                      "step ended: filling the editor", "task ended: closing message shown"}))
         << trace.join('\n').toStdString();
-    EXPECT_FALSE(verbose.filter("Init Parameters").isEmpty()) << "the engine's own lines too";
+    // The engine's own lines pass too (which ones depends on its version).
+    EXPECT_TRUE(std::any_of(verbose.begin(), verbose.end(), [](const QString& line) {
+        return !line.startsWith("nameart:");
+    })) << "the engine's own lines too";
 }
 
 // As from a cron job or a remote shell: no display and nothing set for Qt or the engine. The
