@@ -35,6 +35,11 @@ std::unique_ptr<WordPressSite> sharedSite;
 
 } // namespace
 
+QString WordPressSite::filesFolder()
+{
+    return runScript({QStringLiteral("root")}, kStopTimeoutMs).trimmed();
+}
+
 WordPressSite::WordPressSite(const QStringList& arguments)
     : m_folder(m_temporary.filePath(QStringLiteral("site")))
 {

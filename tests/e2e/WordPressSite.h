@@ -18,6 +18,9 @@ public:
         QString password;
     };
 
+    // The folder of the WordPress files the script runs (unpacked into the cache, or installed).
+    static QString filesFolder();
+
     // Extra arguments for the script's start, e.g. "--confirm-admin-email".
     explicit WordPressSite(const QStringList& arguments = {});
     ~WordPressSite();

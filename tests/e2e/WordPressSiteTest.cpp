@@ -166,7 +166,7 @@ TEST(WordPressSiteTest, LoginFormHasTheFieldsAPersonFillsIn)
 // with 6.1, Twenty Twenty-Five with 6.8.
 TEST(WordPressSiteTest, PagesAreShownInTheReleasesDefaultTheme)
 {
-    QFile constants("/usr/share/wordpress/wp-includes/default-constants.php");
+    QFile constants(WordPressSite::filesFolder() + "/wp-includes/default-constants.php");
     ASSERT_TRUE(constants.open(QIODevice::ReadOnly));
     const QRegularExpressionMatch theme =
         QRegularExpression(R"('WP_DEFAULT_THEME', *'([a-z0-9-]+)')")
