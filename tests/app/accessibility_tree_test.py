@@ -29,11 +29,14 @@ FOCUS_SECONDS = 5
 # NAMEART_A11Y_REQUIRE_ENGLISH=0 only reports what it finds (a build without the translation).
 REQUIRE_ENGLISH = os.environ.get("NAMEART_A11Y_REQUIRE_ENGLISH", "1") == "1"
 
+# Role names as libatspi gives them: a push button is "push button" up to at-spi2-core 2.46
+# (Debian 12) and "button" in 2.56 (Debian 13).
 CONTROL_ROLES = {
     "text",
     "entry",
     "password text",
     "push button",
+    "button",
     "radio button",
     "check box",
     "combo box",
@@ -279,13 +282,26 @@ def focused_node(application):
     window control that has the focus wins."""
     in_browser = False
     for node, in_page in descendants(application):
-        if not states_of(node)["focused"]:
+        if not states_of(node)["focused"] or inside_combo_box(node):
             continue
         if in_page or role_of(node) in DOCUMENT_ROLES or is_browser(node):
             in_browser = True
         else:
             return node, False
     return None, in_browser
+
+
+def inside_combo_box(node):
+    """Whether node belongs to a combo box's drop-down: Qt 6.8 shows the closed drop-down's list
+    in the tree, its chosen item "focused" all the time. The combo box itself says when it has
+    the focus."""
+    try:
+        parent = node.parent
+        while parent is not None and role_of(parent) not in ("application", "combo box"):
+            parent = parent.parent
+        return parent is not None and role_of(parent) == "combo box"
+    except Exception:
+        return False
 
 
 def is_browser(node):
