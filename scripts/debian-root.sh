@@ -5,12 +5,12 @@
 #   say    a function that prints a line of theirs; die prints one to stderr and exits 1
 #
 # fresh_root makes $root ($work/root) from the release's debootstrap --variant=minbase, kept as a
-# tarball in the build folder (build/roots/) so that later runs skip debootstrap; the packages
-# apt downloads in it are kept in build/roots/archives-SUITE. NAMEART_ROOT_FRESH=1 makes both
-# again. Everything mounted into the root is unmounted, and the root deleted, when the script
+# tarball in the user's cache (~/.cache/nameart/roots, or NAMEART_ROOTS_DIR) so that later runs,
+# fresh clones too, skip debootstrap; the packages apt downloads in it are kept beside it in
+# archives-SUITE. NAMEART_ROOT_FRESH=1 makes both again. Everything mounted into the root is unmounted, and the root deleted, when the script
 # exits. Needs root (debootstrap, chroot, mount).
 
-roots=$build/roots
+roots=${NAMEART_ROOTS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/nameart/roots}
 root=$work/root
 mounts=()
 
