@@ -7,7 +7,7 @@ and leaves the browser again, and that the browser's page shows its text in the 
 
     accessibility_tree_test.py NAMEART_PROGRAM
 
-Exits 77 (skipped) when a package it needs is missing: at-spi2-core, dbus, python3-pyatspi,
+Exits 77 (skipped) when a package it needs is missing: at-spi2-core, dbus-daemon, python3-pyatspi,
 xdotool, xvfb. Every process it starts is stopped when it ends, whatever happens.
 """
 
@@ -82,7 +82,7 @@ def missing_packages():
     missing = []
     for program, package in [
         ("Xvfb", "xvfb"),
-        ("dbus-daemon", "dbus"),
+        ("dbus-daemon", "dbus-daemon"),
         ("xdotool", "xdotool"),
     ]:
         if not shutil.which(program):
