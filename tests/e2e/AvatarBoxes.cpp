@@ -19,11 +19,17 @@ constexpr const char* kScript = R"JS(
   const answer = {
     viewportWidth: document.documentElement.clientWidth,
     scrollWidth: document.documentElement.scrollWidth,
+    contentWidth: 0,
     avatars: [],
     cells: []
   };
   if (!root)
     return JSON.stringify(answer);
+  const probe = document.createElement('p');
+  probe.textContent = '.';
+  (root === document ? document.body : root).appendChild(probe);
+  answer.contentWidth = probe.getBoundingClientRect().width;
+  probe.remove();
   const tables = Array.from(root.querySelectorAll('table'));
   const box = function (element) {
     const r = element.getBoundingClientRect();
@@ -142,6 +148,7 @@ std::optional<AvatarBoxes> readAvatarBoxes(const QString& json)
     AvatarBoxes measured;
     measured.viewportWidth = object["viewportWidth"].toDouble();
     measured.scrollWidth = object["scrollWidth"].toDouble();
+    measured.contentWidth = object["contentWidth"].toDouble();
     measured.avatars = boxesOf(object["avatars"]);
     measured.cells = boxesOf(object["cells"]);
     return measured;
@@ -180,4 +187,14 @@ std::vector<std::string> viewportFaults(const AvatarBoxes& measured, double tole
         if (box.x < -tolerance || box.x + box.width > measured.viewportWidth + tolerance)
             faults.push_back("outside the viewport: " + describe(box));
     return faults;
+}
+
+std::string joinedFaults(const std::vector<std::string>& faults)
+{
+    std::string text;
+    for (std::size_t k = 0; k < faults.size() && k < 5; ++k)
+        text += faults[k] + "\n";
+    if (faults.size() > 5)
+        text += "... " + std::to_string(faults.size()) + " in all\n";
+    return text;
 }

@@ -24,6 +24,7 @@ struct AvatarBoxes
 {
     double viewportWidth = 0;       // the layout viewport, without a scroll bar
     double scrollWidth = 0;         // the document's width: above viewportWidth when it overflows
+    double contentWidth = 0;        // the width a paragraph of the measured part gets (its column)
     std::vector<AvatarBox> avatars; // every <img>, in page order
     std::vector<AvatarBox> cells;   // every cell holding a link (drawn or clear), in page order
 };
@@ -57,3 +58,6 @@ std::vector<std::string> gapFaults(const std::vector<AvatarBox>& boxes,
                                    const GridExpectation& expected);
 // Every box inside the viewport's width, and the document no wider than the viewport.
 std::vector<std::string> viewportFaults(const AvatarBoxes& measured, double tolerance = 0.6);
+
+// The first five faults, a line each, and how many there are in all; empty when there are none.
+std::string joinedFaults(const std::vector<std::string>& faults);

@@ -70,12 +70,14 @@ TEST(AvatarBoxesTest, ViewportFaultsNameTheOverflow)
 TEST(AvatarBoxesTest, ReadsTheScriptsAnswer)
 {
     const std::optional<AvatarBoxes> measured = readAvatarBoxes(
-        R"({"viewportWidth":650,"scrollWidth":660,"avatars":[{"x":1,"y":2,"width":30,)"
+        R"({"viewportWidth":650,"scrollWidth":660,"contentWidth":602,)"
+        R"("avatars":[{"x":1,"y":2,"width":30,)"
         R"("height":31,"table":2}],"cells":[{"x":0,"y":0,"width":30,"height":30,"table":0},)"
         R"({"x":30,"y":0,"width":30,"height":30,"table":0}]})");
     ASSERT_TRUE(measured);
     EXPECT_EQ(measured->viewportWidth, 650);
     EXPECT_EQ(measured->scrollWidth, 660);
+    EXPECT_EQ(measured->contentWidth, 602);
     ASSERT_EQ(measured->avatars.size(), 1u);
     EXPECT_EQ(measured->avatars[0].height, 31);
     EXPECT_EQ(measured->avatars[0].table, 2);

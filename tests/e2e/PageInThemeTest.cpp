@@ -124,16 +124,6 @@ protected:
     QTemporaryDir folder_;
 };
 
-std::string joined(const std::vector<std::string>& faults)
-{
-    std::string text;
-    for (std::size_t k = 0; k < faults.size() && k < 5; ++k)
-        text += faults[k] + "\n";
-    if (faults.size() > 5)
-        text += "... " + std::to_string(faults.size()) + " in all\n";
-    return text;
-}
-
 struct GridCase
 {
     const char* what;
@@ -173,13 +163,15 @@ TEST_F(PageInThemeTest, FittedGridHoldsItsShapeOnADesktopAndScalesDownOnAPhone)
             const double cell = std::stod(c.size) * std::min(1.0, column / c.naturalWidth);
             const GridExpectation expected{cell, cell};
             const std::string where = std::string(c.what) + " at " + std::to_string(width);
+            EXPECT_NEAR(boxes.contentWidth, column, 0.6) << where;
             EXPECT_EQ(boxes.cells.size(), c.cells) << where;
             EXPECT_FALSE(boxes.avatars.empty()) << where;
-            EXPECT_EQ(joined(sizeFaults(boxes.cells, expected)), "") << where << ", cells";
-            EXPECT_EQ(joined(sizeFaults(boxes.avatars, expected)), "") << where << ", avatars";
-            EXPECT_EQ(joined(gapFaults(boxes.cells, expected)), "") << where;
-            EXPECT_EQ(joined(pitchFaults(boxes.avatars, expected)), "") << where;
-            EXPECT_EQ(joined(viewportFaults(boxes)), "") << where;
+            EXPECT_EQ(joinedFaults(sizeFaults(boxes.cells, expected)), "") << where << ", cells";
+            EXPECT_EQ(joinedFaults(sizeFaults(boxes.avatars, expected)), "")
+                << where << ", avatars";
+            EXPECT_EQ(joinedFaults(gapFaults(boxes.cells, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(pitchFaults(boxes.avatars, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(viewportFaults(boxes)), "") << where;
         }
     }
 }

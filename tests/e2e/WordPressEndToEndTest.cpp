@@ -1,6 +1,7 @@
 // Whole tasks on a real WordPress (scripts/wordpress-site): the window, the embedded browser,
 // the members through the REST route and the block editor, offscreen. One site serves every
 // test of this program.
+#include "AvatarBoxes.h"
 #include "FakeMessageBoxes.h"
 #include "ReaderView.h"
 #include "SavedPicture.h"
@@ -19,9 +20,6 @@
 #include "publish/EntryText.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,9 +29,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -191,30 +187,10 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     EXPECT_EQ(saved->greyCells, 0);
 }
 
-// Every avatar of the published post in page coordinates, with the grid it belongs to (its
-// table), the width of the viewport and of the page, and the width a paragraph of the post gets
-// (the theme's content column).
-const char* const kMeasureAvatars = R"js((function () {
-  var post = document.querySelector('.wp-block-post-content, .entry-content') || document.body;
-  var probe = document.createElement('p');
-  probe.textContent = '.';
-  post.appendChild(probe);
-  var content = probe.getBoundingClientRect().width;
-  probe.remove();
-  var grids = [];
-  var avatars = Array.prototype.map.call(
-    document.querySelectorAll('img[alt^="姓名: "]'), function (img) {
-      var grid = img.closest('table') || post;
-      if (grids.indexOf(grid) < 0) grids.push(grid);
-      var box = img.getBoundingClientRect();
-      return [grids.indexOf(grid), box.left + scrollX, box.top + scrollY, box.width, box.height];
-    });
-  return JSON.stringify({view: document.documentElement.clientWidth,
-                         page: document.scrollingElement.scrollWidth,
-                         content: content, avatars: avatars});
-})())js";
+// The part of a published post that holds the entry: in a block theme and in a classic one.
+const char* const kPostContent = ".wp-block-post-content, .entry-content";
 
-// What a grid's avatars should measure where nothing scales them: their columns and size.
+// What a grid's avatars measure where nothing scales them: their columns and cell size.
 struct GridShape
 {
     const char* mode;
@@ -223,58 +199,6 @@ struct GridShape
     double width;
     double height;
 };
-
-// Positions that differ by whole multiples of the pitch from the first: a row or column whose
-// neighbour is off by a band or a collapsed cell is off the pitch. Gives the first one that is.
-std::optional<double> offPitch(std::vector<double> positions, double pitch)
-{
-    std::sort(positions.begin(), positions.end());
-    for (const double position : positions) {
-        const double steps = (position - positions.front()) / pitch;
-        if (std::abs(steps - std::round(steps)) > 0.02)
-            return position;
-    }
-    return std::nullopt;
-}
-
-// One failure for each kind of fault, with the first avatar that shows it and how many do.
-void expectFittedGrid(const QJsonObject& measured, const GridShape& shape)
-{
-    const double view = measured["view"].toDouble();
-    const double content = measured["content"].toDouble();
-    const QJsonArray avatars = measured["avatars"].toArray();
-    ASSERT_GT(avatars.size(), 0);
-    ASSERT_GT(content, 0);
-    EXPECT_LE(measured["page"].toDouble(), view) << "the page scrolls sideways";
-    // Each cell as it is chosen, or the whole grid scaled down to the content column.
-    const double width = std::min(shape.width, content / shape.columns);
-    const double height = width * shape.height / shape.width;
-    std::map<int, std::pair<std::vector<double>, std::vector<double>>> grids;
-    int wrongSize = 0, outside = 0;
-    QString firstWrongSize, firstOutside;
-    for (const QJsonValue& value : avatars) {
-        const QJsonArray a = value.toArray();
-        const double x = a[1].toDouble(), y = a[2].toDouble(), w = a[3].toDouble(),
-                     h = a[4].toDouble();
-        const QString box = QStringLiteral("%1×%2 at %3,%4").arg(w).arg(h).arg(x).arg(y);
-        if (std::abs(w - width) > 0.5 || std::abs(h - height) > 0.5)
-            firstWrongSize = wrongSize++ ? firstWrongSize : box;
-        if (x < -0.5 || x + w > view + 0.5)
-            firstOutside = outside++ ? firstOutside : box;
-        grids[a[0].toInt()].first.push_back(x);
-        grids[a[0].toInt()].second.push_back(y);
-    }
-    EXPECT_EQ(wrongSize, 0) << "avatars not " << width << "×" << height << ", the first "
-                            << firstWrongSize.toStdString();
-    EXPECT_EQ(outside, 0) << "avatars outside the " << view << " px viewport, the first "
-                          << firstOutside.toStdString();
-    for (const auto& [grid, positions] : grids) {
-        EXPECT_EQ(offPitch(positions.first, width), std::nullopt)
-            << "a column off the pitch of " << width << " in grid " << grid;
-        EXPECT_EQ(offPitch(positions.second, height), std::nullopt)
-            << "a row off the pitch of " << height << " in grid " << grid;
-    }
-}
 
 // The entry as readers see it once the administrator has published it, at a desktop's width
 // and at a phone's, under the site's default theme: every avatar the same size in the cell's
@@ -297,16 +221,22 @@ TEST_F(WordPressEndToEndTest, ThePublishedPostShowsItsGridWholeOnADesktopAndOnAP
             SCOPED_TRACE(width);
             ReaderView reader;
             ASSERT_TRUE(reader.open(link, width));
-            const QJsonObject measured =
-                QJsonDocument::fromJson(reader.evaluate(kMeasureAvatars).toString().toUtf8())
-                    .object();
-            EXPECT_EQ(measured["view"].toInt(), width);
-            SCOPED_TRACE(QStringLiteral("viewport %1 px, content column %2 px")
-                             .arg(measured["view"].toDouble())
-                             .arg(measured["content"].toDouble())
-                             .toStdString());
-            ASSERT_NO_FATAL_FAILURE(expectFittedGrid(measured, shape));
-            EXPECT_EQ(measured["avatars"].toArray().size(), generatedEntry.count("<img "));
+            const std::optional<AvatarBoxes> boxes =
+                readAvatarBoxes(reader.evaluate(avatarBoxesScript(kPostContent)).toString());
+            ASSERT_TRUE(boxes);
+            EXPECT_EQ(boxes->viewportWidth, width);
+            ASSERT_GT(boxes->contentWidth, 0);
+            // Each cell as it is chosen, or the whole grid scaled down to the post's column.
+            const double scale = std::min(1.0, boxes->contentWidth / (shape.columns * shape.width));
+            const GridExpectation expected{shape.width * scale, shape.height * scale};
+            const std::string where = "viewport " + std::to_string(boxes->viewportWidth) +
+                                      " px, post column " + std::to_string(boxes->contentWidth) +
+                                      " px";
+            EXPECT_EQ(qsizetype(boxes->avatars.size()), generatedEntry.count("<img ")) << where;
+            EXPECT_EQ(joinedFaults(sizeFaults(boxes->avatars, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(pitchFaults(boxes->avatars, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(gapFaults(boxes->cells, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(viewportFaults(*boxes)), "") << where;
         }
     }
 }
