@@ -442,12 +442,16 @@ def walk_program(program, language, environment, processes, home):
         else:
             check(not chinese, "%s: no English name is Chinese, not %s" % (language, chinese))
 
-    # The page's text is in the tree, not an empty document.
+    # The page's text is in the tree, not an empty document. The document is looked up afresh
+    # while it waits: the engine replaces it as the page loads, and the old one answers nothing.
     if check(document is not None, "%s: the browser's page is in the tree" % language):
         deadline, text = time.monotonic() + 30, ""
-        while time.monotonic() < deadline and len(text) < 10:
-            text = page_text(document)
+        while time.monotonic() < deadline:
+            text = page_text(document) if document is not None else ""
+            if len(text) >= 10:
+                break
             time.sleep(0.5)
+            document = window_controls(application)[1]
         print("%s: page text: %s" % (language, text[:80]), flush=True)
         check(len(text) >= 10, "%s: the page's text is in the tree" % language)
         if language.startswith("zh"):
