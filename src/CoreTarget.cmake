@@ -6,10 +6,10 @@ add_library(nameart_core STATIC)
 # No Qt here, so none of its code generators either.
 set_target_properties(nameart_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-# Every part of the core may say something to the user: the hook that translates it is the
-# core's own, in every build of it.
+# Every part of the core may say something to the user: the hook that translates it lives in
+# the lowest room, below every room that speaks, and is in every build of the core.
 target_sources(nameart_core PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/app/UiText.h ${CMAKE_CURRENT_LIST_DIR}/app/UiText.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/base/UiText.h ${CMAKE_CURRENT_LIST_DIR}/base/UiText.cpp)
 # JSON answers of sites (a WordPress site's members) are read with nlohmann_json.
 find_package(nlohmann_json REQUIRED)
 target_link_libraries(nameart_core PUBLIC nlohmann_json::nlohmann_json)

@@ -4,8 +4,8 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
-#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
+#include "sites/SiteProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

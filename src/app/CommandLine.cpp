@@ -2,7 +2,7 @@
 
 #include "app/OptionParser.h"
 #include "app/ProgramVersion.h"
-#include "automation/SiteProfile.h"
+#include "sites/SiteProfile.h"
 
 #include <algorithm>
 #include <charconv>

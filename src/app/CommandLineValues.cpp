@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FormMain.h"
 #include "app/WindowSettings.h"
-#include "automation/SiteProfileFile.h"
+#include "sites/SiteProfileFile.h"
 
 #include <QComboBox>
 #include <QLineEdit>

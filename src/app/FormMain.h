@@ -1,8 +1,8 @@
 #pragma once
 
 #include "automation/SiteEndpoints.h"
-#include "automation/SiteProfile.h"
 #include "automation/TaskWindow.h"
+#include "sites/SiteProfile.h"
 
 #include <QWidget>
 #include <memory>

@@ -4,14 +4,14 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
-#include "automation/ProfileLinks.h"
-#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
-#include "automation/WordPressMembersReader.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
 #include "generate/ProgramFiles.h"
+#include "sites/ProfileLinks.h"
+#include "sites/SiteProfile.h"
+#include "sites/WordPressMembersReader.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/Translation.h"
 
-#include "app/UiText.h"
+#include "base/UiText.h"
 #include "generate/ProgramFiles.h"
 
 #include <QCoreApplication>

@@ -10,10 +10,10 @@
 #include "app/TaskController.h"
 #include "app/Translation.h"
 #include "app/WindowSettings.h"
-#include "automation/SiteProfileCatalog.h"
 #include "automation/TaskTrace.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"
+#include "sites/SiteProfileCatalog.h"
 
 #include <QApplication>
 #include <QDir>

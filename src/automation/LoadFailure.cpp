@@ -1,6 +1,6 @@
 #include "automation/LoadFailure.h"
 
-#include "app/UiText.h"
+#include "base/UiText.h"
 
 #include <array>
 #include <utility>

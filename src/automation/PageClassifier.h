@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/SiteProfile.h"
+#include "sites/SiteProfile.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "picture/AvatarFailures.h"
 
-#include "app/UiText.h"
+#include "base/UiText.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "publish/BlogEntryFiller.h"
 
 #include "automation/Browser.h"
-#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
 #include "automation/TaskWindow.h"
-#include "publish/BlockEditor.h"
 #include "publish/EntryText.h"
+#include "sites/BlockEditor.h"
+#include "sites/FormFieldsEditor.h"
+#include "sites/SiteProfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,50 +46,17 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
             .arg(path);
     m_window.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
+    const QString title = QCoreApplication::translate("BlogEntryFiller", kEntryTitle);
+    const EditorSettings& editor = m_window.profile().editor;
     const QStringList failed =
-        m_window.profile().editor.kind == EditorKind::BlockEditor
-            ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs)
-                  .fill(QCoreApplication::translate("BlogEntryFiller", kEntryTitle), text)
-            : fillFormFields(text);
+        editor.kind == EditorKind::BlockEditor
+            ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs).fill(title, text)
+            : FormFieldsEditor(m_window.webMain(), editor).fill(title, text);
     if (failed.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate("BlogEntryFiller", "日志没有填好：%1。\r\n")
                .arg(failed.join(QCoreApplication::translate("BlogEntryFiller", "；"))) +
            TaskStatus::pageFileKept(path);
-}
-
-QStringList BlogEntryFiller::fillFormFields(const QString& text)
-{
-    Browser& browser = m_window.webMain();
-    QStringList failed;
-    const EditorSettings& editor = m_window.profile().editor;
-    const QString titleField = QString::fromStdString(editor.titleField);
-    const QString bodyField = QString::fromStdString(editor.bodyField);
-    if (!browser.setValue(titleField, QCoreApplication::translate("BlogEntryFiller", kEntryTitle)))
-        failed << QCoreApplication::translate("BlogEntryFiller", "页面上没有标题栏（%1）")
-                      .arg(titleField);
-    if (!browser.setValue(bodyField, text))
-        failed << QCoreApplication::translate("BlogEntryFiller", "页面上没有编辑框（%1）")
-                      .arg(bodyField);
-    else if (const std::optional<QString> mismatch = checkEditor(bodyField, text))
-        failed << *mismatch;
-    return failed;
-}
-
-// The editor keeps its text as a text area does: line breaks written as LF.
-std::optional<QString> BlogEntryFiller::checkEditor(const QString& field, const QString& text)
-{
-    const TextDigest expected = digestOf(textAreaValue(text.toStdU16String()));
-    const std::optional<TextDigest> held = m_window.webMain().valueDigest(field);
-    if (!held)
-        return QCoreApplication::translate("BlogEntryFiller", "无法读回编辑框的内容");
-    if (*held == expected)
-        return std::nullopt;
-    return QCoreApplication::translate(
-               "BlogEntryFiller",
-               "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
-        .arg(expected.length)
-        .arg(held->length);
 }
 
 void BlogEntryFiller::endTask()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publish/BlockEditor.h"
+#include "sites/BlockEditor.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,9 +23,6 @@ public:
 private:
     // What failed, in a message for the user, or nothing when the editor holds the whole page.
     std::optional<QString> fillEntryForm();
-    // What failed writing the title and editor fields of a form, each in a few words.
-    QStringList fillFormFields(const QString& text);
-    std::optional<QString> checkEditor(const QString& field, const QString& text);
     void endTask();
 
     TaskWindow& m_window;

@@ -1,6 +1,6 @@
 // The interface's language from the locale variables, and the core's translatable texts.
 #include "app/UiLanguage.h"
-#include "app/UiText.h"
+#include "base/UiText.h"
 
 #include <gtest/gtest.h>
 

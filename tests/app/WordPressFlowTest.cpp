@@ -8,10 +8,10 @@
 #include "app/FormMain.h"
 #include "app/TaskController.h"
 #include "automation/SiteEndpoints.h"
-#include "automation/SiteProfile.h"
 #include "automation/TaskStatus.h"
-#include "friends/WordPressMembers.h"
 #include "publish/BlogEntryFiller.h"
+#include "sites/SiteProfile.h"
+#include "sites/WordPressMembers.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -10,14 +10,14 @@
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
-#include "automation/SiteProfileFile.h"
 #include "automation/TaskStatus.h"
 #include "automation/WebEngineBrowser.h"
 #include "generate/GbkEncoder.h"
 #include "generate/HtmlEscape.h"
-#include "publish/BlockEditor.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
+#include "sites/BlockEditor.h"
+#include "sites/SiteProfileFile.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "friends/FriendExtraction.h"
 #include "friends/GetUserName.h"
 #include "friends/Utf8.h"
-#include "friends/WordPressMembers.h"
 #include "generate/PageGenerator.h"
+#include "sites/WordPressMembers.h"
 
 #include <cstdint>
 #include <cstdio>

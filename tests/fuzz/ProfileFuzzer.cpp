@@ -2,7 +2,7 @@
 // Profiles come from anywhere a user drops a file; whatever the text, the parser gives a
 // profile whose addresses can be made, or a message naming the file.
 #include "automation/PageClassifier.h"
-#include "automation/SiteProfileFile.h"
+#include "sites/SiteProfileFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "FakeWordPress.h"
 
-#include "friends/WordPressMembers.h"
-#include "publish/BlockEditor.h"
+#include "sites/BlockEditor.h"
+#include "sites/WordPressMembers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

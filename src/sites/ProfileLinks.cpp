@@ -1,4 +1,4 @@
-#include "automation/ProfileLinks.h"
+#include "sites/ProfileLinks.h"
 
 void linkToProfiles(std::vector<RecognisedRecord>& records, const SiteProfile& site)
 {

@@ -1,8 +1,8 @@
-#include "automation/SiteProfileCatalog.h"
+#include "sites/SiteProfileCatalog.h"
 
-#include "automation/SiteProfileFile.h"
 #include "generate/InstallLayout.h"
 #include "generate/ProgramFiles.h"
+#include "sites/SiteProfileFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // data stores and DOM as each version of WordPress lays them out: which calls close the welcome
 // guide, where the block is, and that the block ends up showing its preview, unselected.
 #include "automation/WebEngineBrowser.h"
-#include "publish/BlockEditor.h"
+#include "sites/BlockEditor.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "automation/SiteProfile.h"
+#include "sites/SiteProfile.h"
 #include "automation/PageClassifier.h"
 
 #include <gtest/gtest.h>

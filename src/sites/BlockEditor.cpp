@@ -1,4 +1,4 @@
-#include "publish/BlockEditor.h"
+#include "sites/BlockEditor.h"
 
 #include "automation/Browser.h"
 #include "automation/TaskTrace.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friends/WordPressMembers.h"
+#include "sites/WordPressMembers.h"
 
 #include <QString>
 #include <functional>

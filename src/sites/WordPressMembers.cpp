@@ -1,6 +1,6 @@
-#include "friends/WordPressMembers.h"
+#include "sites/WordPressMembers.h"
 
-#include "app/UiText.h"
+#include "base/UiText.h"
 #include "generate/HtmlEscape.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automation/SiteProfile.h"
 #include "friends/FriendExtraction.h"
+#include "sites/SiteProfile.h"
 
 #include <vector>
 

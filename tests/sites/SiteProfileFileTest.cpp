@@ -1,4 +1,4 @@
-#include "automation/SiteProfileFile.h"
+#include "sites/SiteProfileFile.h"
 
 #include "TemporaryFolder.h"
 

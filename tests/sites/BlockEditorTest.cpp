@@ -1,5 +1,5 @@
 // Filling WordPress's block editor, over a scripted browser whose page plays the editor.
-#include "publish/BlockEditor.h"
+#include "sites/BlockEditor.h"
 #include "FakeWordPress.h"
 
 #include <QElapsedTimer>

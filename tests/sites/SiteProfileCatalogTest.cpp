@@ -1,4 +1,4 @@
-#include "automation/SiteProfileCatalog.h"
+#include "sites/SiteProfileCatalog.h"
 
 #include "TemporaryFolder.h"
 

@@ -1,5 +1,5 @@
 // Reading a WordPress site's members through its REST route, over a scripted browser.
-#include "automation/WordPressMembersReader.h"
+#include "sites/WordPressMembersReader.h"
 #include "FakeWordPress.h"
 #include "automation/TaskStatus.h"
 

@@ -1,7 +1,7 @@
-#include "automation/SiteProfile.h"
+#include "sites/SiteProfile.h"
 
-#include "app/UiText.h"
 #include "automation/PageClassifier.h"
+#include "base/UiText.h"
 #include "generate/MainHost.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "automation/WordPressMembersReader.h"
+#include "sites/WordPressMembersReader.h"
 
 #include "automation/Browser.h"
 #include "automation/LoadFailure.h"

@@ -1,4 +1,4 @@
-#include "friends/WordPressMembers.h"
+#include "sites/WordPressMembers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,42 @@
+#include "sites/FormFieldsEditor.h"
+
+#include "automation/Browser.h"
+#include "automation/TextDigest.h"
+#include "sites/SiteProfile.h"
+
+#include <QCoreApplication>
+
+// The texts are the blog entry filler's: they were said there before the form's kind had a
+// class of its own, and their translations stay under that name.
+static QString tr(const char* source)
+{
+    return QCoreApplication::translate("BlogEntryFiller", source);
+}
+
+QStringList FormFieldsEditor::fill(const QString& title, const QString& entry)
+{
+    QStringList failed;
+    const QString titleField = QString::fromStdString(m_editor.titleField);
+    const QString bodyField = QString::fromStdString(m_editor.bodyField);
+    if (!m_browser.setValue(titleField, title))
+        failed << tr("页面上没有标题栏（%1）").arg(titleField);
+    if (!m_browser.setValue(bodyField, entry))
+        failed << tr("页面上没有编辑框（%1）").arg(bodyField);
+    else if (const std::optional<QString> mismatch = checkEditor(bodyField, entry))
+        failed << *mismatch;
+    return failed;
+}
+
+// The editor keeps its text as a text area does: line breaks written as LF.
+std::optional<QString> FormFieldsEditor::checkEditor(const QString& field, const QString& entry)
+{
+    const TextDigest expected = digestOf(textAreaValue(entry.toStdU16String()));
+    const std::optional<TextDigest> held = m_browser.valueDigest(field);
+    if (!held)
+        return tr("无法读回编辑框的内容");
+    if (*held == expected)
+        return std::nullopt;
+    return tr("编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
+        .arg(expected.length)
+        .arg(held->length);
+}
