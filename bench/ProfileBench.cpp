@@ -1,7 +1,7 @@
 // What finding the site profiles costs the program's start: reading and checking the shipped
 // profiles, and one profile text alone.
-#include "automation/SiteProfileCatalog.h"
-#include "automation/SiteProfileFile.h"
+#include "sites/SiteProfileCatalog.h"
+#include "sites/SiteProfileFile.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

@@ -2,12 +2,12 @@
 // friend-list payload. See kHelp for the options.
 #include "CommandLine.h"
 #include "app/ProgramVersion.h"
-#include "automation/ProfileLinks.h"
-#include "automation/SiteProfileCatalog.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
 #include "generate/ProgramFiles.h"
+#include "sites/ProfileLinks.h"
+#include "sites/SiteProfileCatalog.h"
 
 #include <cstdlib>
 #include <filesystem>
