@@ -76,6 +76,13 @@
         <translation>; </translation>
     </message>
     <message>
+        <source>朋友们，你们咋都在我名字里...赞</source>
+        <translation>Friends, how did you all end up in my name... great</translation>
+    </message>
+</context>
+<context>
+    <name>FormFieldsEditor</name>
+    <message>
         <source>页面上没有标题栏（%1）</source>
         <translation>the page has no title field (%1)</translation>
     </message>
@@ -90,10 +97,6 @@
     <message>
         <source>编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）</source>
         <translation>the content of the editor field differs from the generated page (%1 characters expected, %2 found)</translation>
-    </message>
-    <message>
-        <source>朋友们，你们咋都在我名字里...赞</source>
-        <translation>Friends, how did you all end up in my name... great</translation>
     </message>
 </context>
 <context>

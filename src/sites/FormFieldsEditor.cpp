@@ -6,22 +6,17 @@
 
 #include <QCoreApplication>
 
-// The texts are the blog entry filler's: they were said there before the form's kind had a
-// class of its own, and their translations stay under that name.
-static QString tr(const char* source)
-{
-    return QCoreApplication::translate("BlogEntryFiller", source);
-}
-
 QStringList FormFieldsEditor::fill(const QString& title, const QString& entry)
 {
     QStringList failed;
     const QString titleField = QString::fromStdString(m_editor.titleField);
     const QString bodyField = QString::fromStdString(m_editor.bodyField);
     if (!m_browser.setValue(titleField, title))
-        failed << tr("页面上没有标题栏（%1）").arg(titleField);
+        failed << QCoreApplication::translate("FormFieldsEditor", "页面上没有标题栏（%1）")
+                      .arg(titleField);
     if (!m_browser.setValue(bodyField, entry))
-        failed << tr("页面上没有编辑框（%1）").arg(bodyField);
+        failed << QCoreApplication::translate("FormFieldsEditor", "页面上没有编辑框（%1）")
+                      .arg(bodyField);
     else if (const std::optional<QString> mismatch = checkEditor(bodyField, entry))
         failed << *mismatch;
     return failed;
@@ -33,10 +28,12 @@ std::optional<QString> FormFieldsEditor::checkEditor(const QString& field, const
     const TextDigest expected = digestOf(textAreaValue(entry.toStdU16String()));
     const std::optional<TextDigest> held = m_browser.valueDigest(field);
     if (!held)
-        return tr("无法读回编辑框的内容");
+        return QCoreApplication::translate("FormFieldsEditor", "无法读回编辑框的内容");
     if (*held == expected)
         return std::nullopt;
-    return tr("编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
+    return QCoreApplication::translate(
+               "FormFieldsEditor",
+               "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
         .arg(expected.length)
         .arg(held->length);
 }
