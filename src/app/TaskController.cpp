@@ -144,6 +144,7 @@ void TaskController::failTask(const QString& message)
     m_form.restoreStartButton();
     m_form.flags().bBusy = false;
     m_form.WebMain->setSkipImages(false);
+    handBackBrowser(*m_form.WebMain);
     m_form.TimerStart->stop();
     m_pageWait.stop();
     const QString oneLine = QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
