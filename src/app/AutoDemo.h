@@ -28,10 +28,10 @@ public:
 // Runs one whole task by itself, as a user would: presses the start button, confirms, waits
 // for the closing message, saves a screenshot of the window with the filled blog editor,
 // publishes the entry on the site and saves a screenshot of the published page (not on a site
-// with a block editor, whose post stays unsaved). A published page that fails to load (no
+// with a block editor, whose post stays unsaved); when asked, saves the picture of the page as
+// well, its avatars fetched in the task's session. A published page that fails to load (no
 // connection, an HTTP status of 400 or above) fails the run, its screenshot saved as the
-// failed page's; when asked, saves the picture of the page as
-// well, its avatars fetched in the task's session.
+// failed page's.
 class AutoDemo : public QObject
 {
     Q_OBJECT

@@ -76,7 +76,8 @@ QStringList SilentWebPage::chooseFiles(FileSelectionMode mode, const QStringList
 void SilentWebPage::onCertificateError(const QWebEngineCertificateError& error)
 {
     if (!m_silent) {
-        emit questionShown(QStringLiteral("certificate"));
+        if (error.isOverridable())
+            emit questionShown(QStringLiteral("certificate"));
         UserQuestions::askCertificate(QWebEngineView::forPage(this), error);
         return;
     }
