@@ -1,18 +1,27 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
-// Counts the dialog windows that open and closes each one as if the user cancelled it, so a
-// dialog the browser should not have shown makes a test fail instead of blocking it, and one it
-// should have shown is seen.
+// Counts the dialog windows that open and closes each one as if the user cancelled it (or, when
+// asked, accepted it: "leave" for the question before leaving a page), so a dialog the browser
+// should not have shown makes a test fail instead of blocking it, and one it should have shown
+// is seen.
 class DialogCloser
 {
 public:
-    DialogCloser()
+    enum class Answer
+    {
+        Cancel,
+        Accept
+    };
+
+    explicit DialogCloser(Answer answer = Answer::Cancel) : m_answer(answer)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { closeOpenDialogs(); });
         m_timer.start(20);
@@ -27,11 +36,27 @@ private:
             auto* dialog = qobject_cast<QDialog*>(widget);
             if (dialog && dialog->isVisible()) {
                 ++m_seen;
-                dialog->reject();
+                answer(dialog);
             }
         }
     }
 
+    // A message box answers with the button pressed, not with the dialog's result.
+    void answer(QDialog* dialog) const
+    {
+        if (m_answer == Answer::Cancel)
+            return dialog->reject();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            for (QAbstractButton* button : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(button);
+                if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole)
+                    return button->click();
+            }
+        }
+        dialog->accept();
+    }
+
+    Answer m_answer;
     QTimer m_timer;
     int m_seen = 0;
 };
