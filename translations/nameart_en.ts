@@ -35,6 +35,10 @@
         <source>网络错误（%1）</source>
         <translation>network error (%1)</translation>
     </message>
+    <message>
+        <source>大于 %1</source>
+        <translation>larger than %1</translation>
+    </message>
 </context>
 <context>
     <name>BlockEditor</name>
@@ -531,6 +535,43 @@ You can keep waiting or stop the task.</translation>
     <message>
         <source>生成的页面保存在 %1（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。</source>
         <translation>The generated page is kept in %1 (GBK encoded): open it, copy it and paste it into the blog editor by hand.</translation>
+    </message>
+    <message>
+        <source>无法发布日志：%1（%2）</source>
+        <translation>Cannot publish the entry: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>浏览器仍在载入页面，无法读取好友列表，没有生成页面（%1）</source>
+        <translation>The browser was still loading a page, so the friend list could not be read; no page was generated (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>UserQuestions</name>
+    <message>
+        <source>需要登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>%1 要求输入用户名和密码（%2）</source>
+        <translation>%1 asks for a user name and password (%2)</translation>
+    </message>
+    <message>
+        <source>用户名:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>证书错误</source>
+        <translation>Certificate error</translation>
+    </message>
+    <message>
+        <source>%1 的证书不可信：%2
+仍要继续访问吗？这个网站可能不是它所声称的网站。</source>
+        <translation>The certificate of %1 is not trusted: %2
+Go on to the site all the same? It may not be the site it claims to be.</translation>
     </message>
 </context>
 <context>

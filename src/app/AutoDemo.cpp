@@ -4,6 +4,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
+#include "automation/LoadFailure.h"
 #include "automation/TaskStatus.h"
 #include "sites/SiteProfile.h"
 
@@ -44,6 +45,7 @@ AutoDemo::AutoDemo(FormMain& form, AutoMessageBoxes& boxes, Options options, QOb
     // this runs, and AddNew has not yet deleted it.
     connect(m_form.TimerStart, &QTimer::timeout, this, &AutoDemo::noteEntrySize);
     connect(m_form.WebMain, &Browser::DocumentComplete, this, &AutoDemo::onPageLoaded);
+    connect(m_form.WebMain, &Browser::NavigateError, this, &AutoDemo::onPageFailed);
 }
 
 void AutoDemo::start()
@@ -107,9 +109,12 @@ void AutoDemo::captureEditor()
 }
 
 // Publishing is the user's step; only this unattended run takes it, for the second picture.
+// No one is there to answer the page's questions (an editor's "leave this page?"): the browser,
+// handed back to the user when the task ended, answers them silently again for this step.
 void AutoDemo::publish()
 {
     m_publishing = true;
+    m_form.WebMain->setSilent(true);
     if (!m_form.WebMain->Click(QStringLiteral("publish")))
         fail(QStringLiteral("the blog page has no publish button"));
 }
@@ -121,16 +126,33 @@ void AutoDemo::onPageLoaded()
         QTimer::singleShot(kSettleMs, this, &AutoDemo::capturePublished);
 }
 
+// Raised just before the error page's DocumentComplete: the screenshot that follows is that
+// page's.
+void AutoDemo::onPageFailed(const QString& url, const LoadFailure& failure)
+{
+    if (!m_publishing || m_done || isAbortedLoad(failure))
+        return;
+    m_publishFailure =
+        TaskStatus::publishFailed(QString::fromStdString(loadFailureReason(failure)), url);
+    mark(QStringLiteral("failed ") + url);
+}
+
+// The page the publish ended on, named as what it is: the published entry or the failed page.
 void AutoDemo::capturePublished()
 {
     if (m_done)
         return;
-    const QString path = saveScreenshot(QStringLiteral("nameart-published.png"));
+    const bool failed = !m_publishFailure.isEmpty();
+    const QString path = saveScreenshot(failed ? QStringLiteral("nameart-publish-failed.png")
+                                               : QStringLiteral("nameart-published.png"));
     if (path.isEmpty())
         return;
-    printLine(stdout, QStringLiteral("screenshot of the published entry: ") + path +
-                          QStringLiteral(" (") + m_form.WebMain->LocationURL() +
+    printLine(stdout, (failed ? QStringLiteral("screenshot of the failed published page: ")
+                              : QStringLiteral("screenshot of the published entry: ")) +
+                          path + QStringLiteral(" (") + m_form.WebMain->LocationURL() +
                           QStringLiteral(")"));
+    if (failed)
+        return fail(m_publishFailure);
     if (m_options.pngPath.isEmpty())
         return finish(0);
     savePicture();

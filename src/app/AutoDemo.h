@@ -9,6 +9,7 @@
 #include <functional>
 
 class FormMain;
+struct LoadFailure;
 
 // Message boxes answered at once with OK (questions: "终止任务"), for a run without anyone at
 // the screen.
@@ -28,7 +29,9 @@ public:
 // for the closing message, saves a screenshot of the window with the filled blog editor,
 // publishes the entry on the site and saves a screenshot of the published page (not on a site
 // with a block editor, whose post stays unsaved); when asked, saves the picture of the page as
-// well, its avatars fetched in the task's session.
+// well, its avatars fetched in the task's session. A published page that fails to load (no
+// connection, an HTTP status of 400 or above) fails the run, its screenshot saved as the
+// failed page's.
 class AutoDemo : public QObject
 {
     Q_OBJECT
@@ -55,6 +58,7 @@ private:
     void captureEditor();
     void publish();
     void onPageLoaded();
+    void onPageFailed(const QString& url, const LoadFailure& failure);
     void capturePublished();
     void savePicture();
     QString saveScreenshot(const QString& fileName);
@@ -68,5 +72,6 @@ private:
     QElapsedTimer m_clock;
     qint64 m_entryBytes = -1;
     bool m_publishing = false;
+    QString m_publishFailure; // the step's message when the published page failed to load
     bool m_done = false;
 };

@@ -76,10 +76,11 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          flag(a, &ProgramArguments::autoRun)},
         {"--timeout", "SECONDS",
          "time limit: of the whole task of --auto (default 120), of the avatars of --render "
-         "(default 30)",
+         "(default 30); at most 2147483 (24 days)",
          seconds(a, &ProgramArguments::timeoutSeconds)},
         {"--page-timeout", "SECONDS",
-         "how long a task waits for a page before asking whether to go on waiting (default 60)",
+         "how long a task waits for a page before asking whether to go on waiting (default 60; "
+         "at most 2147483)",
          seconds(a, &ProgramArguments::pageTimeoutSeconds)},
         {"--screenshots", "DIR",
          "folder for the screenshots of --auto (default: ../screenshots from the "
@@ -103,6 +104,21 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
     };
 }
 
+// A limit longer than a timer can hold would run with no limit or a wrong one: refused.
+std::optional<std::string> limitTooLong(const ProgramArguments& arguments)
+{
+    const std::pair<const char*, int> limits[] = {
+        {"--timeout", arguments.timeoutSeconds},
+        {"--page-timeout", arguments.pageTimeoutSeconds},
+    };
+    for (const auto& [name, seconds] : limits)
+        if (seconds > kLongestTimeLimitSeconds)
+            return std::string(name) + " " + std::to_string(seconds) +
+                   " is longer than a timer can hold: at most " +
+                   std::to_string(kLongestTimeLimitSeconds) + " seconds (24 days)";
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args,
@@ -119,6 +135,10 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
     }
     if (arguments.help || arguments.version || arguments.listProfiles)
         return arguments;
+    if (const std::optional<std::string> tooLong = limitTooLong(arguments)) {
+        error = *tooLong;
+        return std::nullopt;
+    }
     if (arguments.profile && arguments.profile->empty()) {
         error = "--profile needs a name or a file";
         return std::nullopt;

@@ -7,6 +7,9 @@
 // How long --render waits for the avatars: --timeout when given, else 30 seconds.
 inline constexpr int kRenderTimeLimitSeconds = 30;
 
+// The longest time limit a timer can hold: its milliseconds must fit in an int.
+inline constexpr int kLongestTimeLimitSeconds = 2147483;
+
 // What nameart was asked to do. Values the user did not give stay empty, so the window knows
 // which of its boxes the command line sets for this run.
 struct ProgramArguments

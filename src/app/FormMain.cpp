@@ -405,6 +405,9 @@ void FormMain::showCentred()
     }
     show();
     WebMain->widget()->setFocus();
+    // The values shown now are the run's own: what the user changes from here on is kept.
+    if (m_settings)
+        m_settings->keepChanges(*this);
 }
 
 // The browser fills the window below the three frames and above the status bar, inside the

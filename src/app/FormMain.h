@@ -42,12 +42,14 @@ public:
     static constexpr const char* kStop = QT_TRANSLATE_NOOP("FormMain", "终止任务");
 
     // Takes ownership of the browser and shows its widget as WebMain. With settings, the
-    // values kept from the last run are restored and kept again when the window closes.
+    // values kept from the last run are restored, and kept again as they change (once the
+    // window is shown) and when the window closes.
     FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile profile,
              QString programFolder, WindowSettings* settings = nullptr, QWidget* parent = nullptr);
     ~FormMain() override;
 
-    // Centres the window on its screen (unless its kept place was restored), then shows it.
+    // Centres the window on its screen (unless its kept place was restored), then shows it;
+    // from then on the user's changes are kept as they are made.
     void showCentred();
 
     // TaskWindow

@@ -99,10 +99,12 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
     return generatePageFromRecords(records, settingsFrom(m_form, mode));
 }
 
+// A busy browser used to end generation without a page and without a word, and the task then
+// waited for a page that was never asked for: it ends now, saying why.
 std::optional<QString> PageGenerators::MakeName()
 {
     if (m_form.WebMain->Busy())
-        return std::nullopt;
+        return TaskStatus::busyAtGeneration(m_form.WebMain->LocationURL());
     const auto page = generateFromSite(PageMode::NameArt);
     if (const QString* failure = std::get_if<QString>(&page))
         return *failure;
@@ -127,6 +129,7 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
 {
     switch (result.status) {
     case GenerationResult::Status::PayloadTooShort:
+    case GenerationResult::Status::NoFriends:
         return TaskStatus::noFriendList(m_form.WebMain->LocationURL());
     case GenerationResult::Status::FontMissing:
         return QCoreApplication::translate(

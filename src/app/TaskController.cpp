@@ -69,7 +69,8 @@ void TaskController::CmdAddLogin_Click()
 }
 
 // A stop neither disarms TimerStart nor resets the login count: an armed generation still
-// runs, and the dispatcher ignores the page it opens.
+// runs, and the dispatcher ignores the page it opens. The browser stays silent while it leaves
+// the task's page; the dispatcher hands it back once the author's page has loaded.
 void TaskController::stopTask()
 {
     m_form.CmdAddLogin->setText(QCoreApplication::translate("FormMain", FormMain::kStart));
@@ -144,6 +145,7 @@ void TaskController::failTask(const QString& message)
     m_form.restoreStartButton();
     m_form.flags().bBusy = false;
     m_form.WebMain->setSkipImages(false);
+    handBackBrowser(*m_form.WebMain);
     m_form.TimerStart->stop();
     m_pageWait.stop();
     const QString oneLine = QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));

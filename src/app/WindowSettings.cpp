@@ -2,6 +2,7 @@
 
 #include "app/FormMain.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -48,7 +49,11 @@ QMetaProperty userProperty(const QWidget* control)
 
 } // namespace
 
-WindowSettings::WindowSettings(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {}
+WindowSettings::WindowSettings(std::unique_ptr<QSettings> store) : m_store(std::move(store))
+{
+    m_pendingSave.setSingleShot(true);
+    m_pendingSave.setInterval(0);
+}
 
 WindowSettings::~WindowSettings() = default;
 
@@ -122,6 +127,25 @@ void WindowSettings::saveSite(const FormMain& form)
     const QString base = form.TxtSite->text().trimmed();
     m_store->setValue(QLatin1String(kSiteBaseKey),
                       sameBase(base.toStdString(), chosen.base) ? QString() : base);
+}
+
+// The connections end with whichever of the window and these settings goes first.
+void WindowSettings::keepChanges(FormMain& form)
+{
+    if (m_keepingChanges)
+        return;
+    m_keepingChanges = true;
+    QObject::connect(&m_pendingSave, &QTimer::timeout, &form, [this, &form] { save(form); });
+    const auto changed = [this] { m_pendingSave.start(); };
+    for (const KeptControl& kept : kKept) {
+        QWidget* control = form.findChild<QWidget*>(QLatin1String(kept.controlName));
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            QObject::connect(box, &QLineEdit::textChanged, &m_pendingSave, changed);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QObject::connect(button, &QAbstractButton::toggled, &m_pendingSave, changed);
+    }
+    QObject::connect(form.CmbSite, &QComboBox::currentIndexChanged, &m_pendingSave, changed);
+    QObject::connect(form.TxtSite, &QLineEdit::textChanged, &m_pendingSave, changed);
 }
 
 void WindowSettings::holdForThisRun(const QString& controlName)

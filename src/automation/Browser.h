@@ -40,9 +40,11 @@ public:
     virtual void Navigate(const QString& url) = 0;
     // True while a page is loading.
     virtual bool Busy() const = 0;
-    // True: the page's own dialogs (alert, confirm, prompt, certificate, authentication) are
-    // answered silently instead of being shown.
+    // True: the page's own dialogs (alert, confirm, prompt, file chooser, certificate,
+    // authentication) are answered silently instead of being shown. Only a running task's
+    // pages are silent: between tasks the browser is the user's.
     virtual void setSilent(bool silent) = 0;
+    virtual bool silent() const = 0;
     // True: pages load without their images, media and fonts, for pages that are only read
     // and left. Takes effect for requests made from then on.
     virtual void setSkipImages(bool skip) = 0;
@@ -101,4 +103,15 @@ signals:
     void NavigateError(const QString& url, const LoadFailure& failure);
     // How far the top-level load has come, 0 to 100.
     void LoadProgress(int percent);
+    // The page put a question to the user instead of having it answered silently: "alert",
+    // "confirm", "leave" (before leaving the page), "prompt", "files" (a file chooser),
+    // "authentication" or "certificate".
+    void QuestionShown(const QString& kind);
 };
+
+// The browser back to the user once a task has ended: the page's questions are shown again.
+inline void handBackBrowser(Browser& browser)
+{
+    if (browser.silent())
+        browser.setSilent(false);
+}

@@ -7,8 +7,10 @@ class QWebEngineCertificateError;
 
 // The page behind the embedded browser. Everything the engine would ask the user about goes
 // through here: with silent on, the page's dialogs are answered without being shown (an alert is
-// dismissed, a confirm or prompt is cancelled), certificate errors are rejected and
-// authentication requests are cancelled. With silent off the engine's own behaviour applies.
+// dismissed, a confirm or prompt is cancelled, the question before leaving a page is answered
+// "leave", a file chooser chooses nothing), certificate errors are rejected and authentication
+// requests are cancelled. With silent off each is put to the user as a browser would: the
+// engine's own dialogs, and the program's for authentication and certificates.
 class SilentWebPage final : public QWebEnginePage
 {
     Q_OBJECT
@@ -18,6 +20,12 @@ public:
 
     void setSilent(bool silent) { m_silent = silent; }
     bool silent() const { return m_silent; }
+
+signals:
+    // A question of the page's goes to the user, just before it is shown: "alert", "confirm",
+    // "leave" (the question before leaving a page), "prompt", "files", "authentication" or
+    // "certificate".
+    void questionShown(const QString& kind);
 
 protected:
     void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
@@ -29,7 +37,7 @@ protected:
 
 private:
     void onCertificateError(const QWebEngineCertificateError& error);
-    void onAuthenticationRequired(QAuthenticator* authenticator);
+    void onAuthenticationRequired(const QUrl& url, QAuthenticator* authenticator);
 
     bool m_silent = false;
 };

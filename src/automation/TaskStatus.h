@@ -85,6 +85,12 @@ inline QString loadFailed(TaskStep step, const QString& reason, const QString& u
         .arg(action(step), reason, url);
 }
 
+// The entry's publishing, which only the unattended run takes: a failed load of its page.
+inline QString publishFailed(const QString& reason, const QString& url)
+{
+    return QCoreApplication::translate("TaskStatus", "无法发布日志：%1（%2）").arg(reason, url);
+}
+
 inline QString noAnswer(TaskStep step, const QString& url)
 {
     return loadFailed(step, QCoreApplication::translate("TaskStatus", "页面没有应答"), url);
@@ -94,6 +100,14 @@ inline QString noFriendList(const QString& url)
 {
     return QCoreApplication::translate("TaskStatus",
                                        "好友列表页面上没有找到好友列表，没有生成页面（%1）")
+        .arg(url);
+}
+
+// The name is drawn from the friend list shown; a browser still loading a page has none to give.
+inline QString busyAtGeneration(const QString& url)
+{
+    return QCoreApplication::translate("TaskStatus",
+                                       "浏览器仍在载入页面，无法读取好友列表，没有生成页面（%1）")
         .arg(url);
 }
 

@@ -117,6 +117,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
             });
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
     connect(m_page, &QWebEnginePage::loadProgress, this, &Browser::LoadProgress);
+    connect(m_page, &SilentWebPage::questionShown, this, &Browser::QuestionShown);
 }
 
 WebEngineBrowser::~WebEngineBrowser()
@@ -141,6 +142,11 @@ bool WebEngineBrowser::Busy() const
 void WebEngineBrowser::setSilent(bool silent)
 {
     m_page->setSilent(silent);
+}
+
+bool WebEngineBrowser::silent() const
+{
+    return m_page->silent();
 }
 
 void WebEngineBrowser::setSkipImages(bool skip)

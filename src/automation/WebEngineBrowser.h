@@ -54,6 +54,7 @@ public:
     void Navigate(const QString& url) override;
     bool Busy() const override;
     void setSilent(bool silent) override;
+    bool silent() const override;
     void setSkipImages(bool skip) override;
     QString LocationURL() const override;
 

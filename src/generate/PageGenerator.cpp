@@ -6,6 +6,7 @@
 #include "generate/NameArtWriter.h"
 #include "generate/PageText.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -62,9 +63,15 @@ GenerationResult generatePage(std::string_view sPageData, const GenerationSettin
     return generatePageFromRecords(extractRecords(sPageData), settings);
 }
 
+// A page without a single friend would be art of empty cells linking nowhere.
 GenerationResult generatePageFromRecords(const std::vector<RecognisedRecord>& records,
                                          const GenerationSettings& settings)
 {
+    if (std::none_of(records.begin(), records.end(),
+                     [](const RecognisedRecord& recognised) { return recognised.complete; }))
+        return notWritten(GenerationResult::Status::NoFriends,
+                          "好友列表中没有好友记录，未生成页面 (no friend record in the friend "
+                          "list: nothing written)");
     if (settings.mode == PageMode::NameArt)
         return nameArtPage(records, settings);
     return friendTablePage(records, settings);

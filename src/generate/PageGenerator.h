@@ -13,6 +13,7 @@ struct GenerationResult
     {
         Written,         // pageBytes holds the page
         PayloadTooShort, // under 20 characters: no friend list, nothing to write
+        NoFriends,       // long enough, but not one friend record in it: nothing to write
         FontMissing      // name-art mode without a usable font file: nothing written
     };
 

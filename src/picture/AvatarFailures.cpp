@@ -22,6 +22,8 @@ std::string reasonEn(const AvatarFailure& failure)
         return "host " + failure.detail + " not found";
     case AvatarProblem::NotHttp:
         return "not an http address";
+    case AvatarProblem::TooLarge:
+        return "larger than " + failure.detail;
     case AvatarProblem::Network:
         return "network error (" + failure.detail + ")";
     }
@@ -46,6 +48,8 @@ std::string reasonZh(const AvatarFailure& failure)
         return withArguments(uiText("AvatarFailures", "找不到主机 %1"), {failure.detail});
     case AvatarProblem::NotHttp:
         return uiText("AvatarFailures", "不是 http 地址");
+    case AvatarProblem::TooLarge:
+        return withArguments(uiText("AvatarFailures", "大于 %1"), {failure.detail});
     case AvatarProblem::Network:
         return withArguments(uiText("AvatarFailures", "网络错误（%1）"), {failure.detail});
     }

@@ -12,6 +12,7 @@ enum class AvatarProblem
     Refused,      // the connection was refused
     HostNotFound, // the host's name does not resolve; detail: the host
     NotHttp,      // the address is not http(s)
+    TooLarge,     // larger than an avatar may be; detail: the largest size ("8 MiB")
     Network,      // any other network error; detail: what the network layer says
 };
 

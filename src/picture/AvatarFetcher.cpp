@@ -24,6 +24,15 @@ QSize pictureSize(const QByteArray& bytes)
     return size.width() > 0 && size.height() > 0 ? size : QSize();
 }
 
+// "8 MiB", or the bytes when the size is not a whole number of MiB.
+std::string sizeText(qint64 bytes)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    if (bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 } // namespace
 
 std::set<std::string> AvatarFetcher::decodableImageTypes()
@@ -87,6 +96,23 @@ void AvatarFetcher::start(std::size_t index, const QString& address)
     QNetworkReply* reply = m_network->get(request);
     m_replies.append(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, index] { onReply(reply, index); });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply, index](qint64 received, qint64 total) {
+                onDownloadProgress(reply, index, received, total);
+            });
+}
+
+// An answer that says it is larger than the limit, or grows past it, is cut off at once.
+void AvatarFetcher::onDownloadProgress(QNetworkReply* reply, std::size_t index, qint64 received,
+                                       qint64 total)
+{
+    if (m_finished || m_avatars[index].failure)
+        return;
+    if (received <= m_sizeLimitBytes && total <= m_sizeLimitBytes)
+        return;
+    m_avatars[index].failure =
+        AvatarFailure{AvatarProblem::TooLarge, sizeText(m_sizeLimitBytes), {}};
+    reply->abort();
 }
 
 void AvatarFetcher::onReply(QNetworkReply* reply, std::size_t index)
@@ -96,12 +122,21 @@ void AvatarFetcher::onReply(QNetworkReply* reply, std::size_t index)
     if (m_finished)
         return;
     Avatar& avatar = m_avatars[index];
+    if (avatar.failure) { // cut off as too large
+        finishOne();
+        return;
+    }
     if (reply->error() == QNetworkReply::NoError) {
         avatar.bytes = reply->readAll();
         avatar.size = pictureSize(avatar.bytes);
     }
     if (!avatar.ok())
         avatar.failure = failureOf(reply);
+    finishOne();
+}
+
+void AvatarFetcher::finishOne()
+{
     ++m_done;
     emit progress(m_done, static_cast<int>(m_avatars.size()));
     if (m_done == static_cast<int>(m_avatars.size()))

@@ -63,6 +63,8 @@ void BlogEntryFiller::endTask()
 {
     m_window.restoreStartButton();
     m_window.flags().bBusy = false;
+    // The filled editor is the user's now: a question before leaving it must reach them.
+    handBackBrowser(m_window.webMain());
     m_window.showStatus(TaskStatus::filled());
     m_window.armTimerShow();
 }

@@ -7,6 +7,7 @@
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
+#include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,17 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--timeout", "0"}, "bad value for --timeout: 0"},
         {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
         {{"--page-timeout", "-1"}, "bad value for --page-timeout: -1"},
+        // Longer than a timer's milliseconds can hold: once no limit, once about a second.
+        {{"--timeout", "2147484"},
+         "--timeout 2147484 is longer than a timer can hold: at most 2147483 seconds (24 days)"},
+        {{"--timeout", "4294968"},
+         "--timeout 4294968 is longer than a timer can hold: at most 2147483 seconds (24 days)"},
+        {{"--page-timeout=2147484"},
+         "--page-timeout 2147484 is longer than a timer can hold: "
+         "at most 2147483 seconds (24 days)"},
+        {{"--render", "p", "--png", "b", "--timeout", "2147484"},
+         "--timeout 2147484 is longer than a timer can hold: at most 2147483 seconds (24 days)"},
+        {{"--timeout", "2147483648"}, "bad value for --timeout: 2147483648"},
         {{"--site", "http://"}, "bad value for --site: http://"},
         {{"--site", "ftp://site.test"}, "bad value for --site: ftp://site.test"},
         {{"--name"}, "--name needs a value"},
@@ -101,6 +113,15 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         EXPECT_FALSE(parseProgramArguments(c.args, error).has_value()) << c.args[0];
         EXPECT_EQ(error, c.reason);
     }
+}
+
+TEST(CommandLineTest, TheLongestLimitATimerHoldsIsTaken)
+{
+    const ProgramArguments arguments =
+        parsed({"--timeout", "2147483", "--page-timeout", "2147483", "--auto"});
+    EXPECT_EQ(arguments.timeoutSeconds, 2147483);
+    EXPECT_EQ(arguments.pageTimeoutSeconds, 2147483);
+    EXPECT_LE(arguments.timeoutSeconds * 1000LL, (long long)INT_MAX);
 }
 
 TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
@@ -152,6 +173,11 @@ TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "nameart: bad value for --mode: poster\n" + programUsage() + "\n");
     EXPECT_TRUE(result.out.empty());
+
+    const ProcessRun tooLong = run({"--auto", "--timeout", "2147484"});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_TRUE(tooLong.err.starts_with("nameart: --timeout 2147484 is longer than a timer"))
+        << tooLong.err;
 }
 
 // The program speaks the locale's language: the English translation is found beside it; C and

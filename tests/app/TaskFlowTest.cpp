@@ -600,7 +600,10 @@ TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
 }
 
-TEST_F(TaskFlowTest, BusyBrowserAtGenerationLeavesTheTaskRunning)
+// A load in progress when the name is due: the friend list is no longer there to read. The
+// task used to go on waiting without a page asked for (until the page-timeout question); it
+// ends now with why, and nothing is written.
+TEST_F(TaskFlowTest, BusyBrowserAtGenerationEndsTheTaskSayingSo)
 {
     browser->autoComplete = false;
     form->flags() = TaskFlags{true, 1, false};
@@ -610,18 +613,38 @@ TEST_F(TaskFlowTest, BusyBrowserAtGenerationLeavesTheTaskRunning)
     ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
     EXPECT_FALSE(QFile::exists(pageFile()));
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
-    EXPECT_TRUE(form->flags().bBusy);
+    expectIdle();
     EXPECT_FALSE(form->TimerStart->isActive());
-    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_FALSE(form->taskController().waitingForPage()) << "no wait for a page never asked for";
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "浏览器仍在载入页面，无法读取好友列表，没有生成页面（" + kFriends + "）");
+    EXPECT_EQ(form->LbStatus->text(), boxes.shown[0].prompt);
 }
 
-// Under 20 characters the page holds no friend list: nothing is written and the user is told.
+// Under 20 characters the page holds no friend list, and a longer text without one friend
+// record holds none either: in both modes nothing is written, the editor is left alone and the
+// user is told.
 TEST_F(TaskFlowTest, FriendListWithoutFriendsEndsTheTaskSayingSo)
 {
-    for (const int length : {0, 19}) {
-        SCOPED_TRACE(length);
+    const struct
+    {
+        QString payload;
+        bool table;
+    } cases[] = {
+        {"", false},
+        {QString(19, 'x'), false},
+        {"<a href=\"/help\">Contact us about the friend list</a>", false},
+        {"<a href=\"/help\">Contact us about the friend list</a>", true},
+        {R"([{"id":"9","name":"too few fields"}])", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload.toStdString());
         boxes.shown.clear();
-        friendListPayload = QString(length, 'x');
+        browser->values.clear();
+        friendListPayload = c.payload;
+        form->Option1->setChecked(c.table);
+        form->Option2->setChecked(!c.table);
         form->CmdAddLogin->click();
         ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
         EXPECT_EQ(boxes.shown[1].prompt,
@@ -630,6 +653,7 @@ TEST_F(TaskFlowTest, FriendListWithoutFriendsEndsTheTaskSayingSo)
         expectIdle();
         EXPECT_FALSE(QFile::exists(pageFile()));
         EXPECT_FALSE(browser->navigations.contains(kNewEntry));
+        EXPECT_FALSE(browser->values.contains("editor"));
         EXPECT_EQ(form->LbStatus->text(), boxes.shown[1].prompt);
     }
 }
@@ -698,6 +722,60 @@ TEST_F(TaskFlowTest, EveryOtherEndOfATaskLoadsImagesAgain)
         while (browser->pendingLoads() > 0)
             browser->completeLoad();
         EXPECT_FALSE(browser->skipImages);
+    }
+}
+
+// The browser answers the page's questions silently only while a task runs. However the task
+// ends (done, failed, stopped, the login given up), the browser is the user's again: at once
+// for a task that ends on its page, after the page a stopped task goes to has loaded.
+TEST_F(TaskFlowTest, EveryEndOfATaskHandsTheBrowserBackToTheUser)
+{
+    struct Case
+    {
+        const char* end;
+        std::function<void()> lead; // from the login page of a started task to its end
+    };
+    const auto runOn = [this] {
+        browser->autoComplete = true;
+        browser->completeLoad();
+    };
+    const Case cases[] = {
+        {"done", [&] { runOn(); }},
+        {"stop", [this] { form->CmdAddLogin->click(); }},
+        {"login given up",
+         [&] {
+             form->TxtPassWord->setText("wrong");
+             runOn();
+         }},
+        {"failed load",
+         [&] {
+             browser->failureFor = [](const QString& url) -> std::optional<LoadFailure> {
+                 if (url == kFriends)
+                     return LoadFailure{LoadFailure::Kind::HttpStatus, 500, "HTTP error"};
+                 return std::nullopt;
+             };
+             runOn();
+         }},
+        {"generation failed", // the font goes last: later cases would miss it
+         [&] {
+             QFile::remove(folder.filePath("HZK16"));
+             runOn();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        resetForm(folder.path());
+        EXPECT_FALSE(browser->silent()) << "the start page is the user's";
+        browser->autoComplete = false;
+        form->CmdAddLogin->click();
+        browser->completeLoad(); // the login page: the task's first
+        EXPECT_TRUE(browser->silent());
+        c.lead();
+        ASSERT_TRUE(waitUntil([this] { return !form->flags().bBusy; }));
+        while (browser->pendingLoads() > 0)
+            browser->completeLoad();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(browser->silent());
     }
 }
 

@@ -205,6 +205,26 @@ TEST_F(WindowSettingsTest, ValuesSurviveACloseAndANewStartButThePasswordDoesNot)
     EXPECT_FALSE(shown().friendTable);
 }
 
+// A window that never closes (killed, crashed) keeps what was changed in it: each change is
+// kept as it is made, the command line's values still only for their run.
+TEST_F(WindowSettingsTest, ChangesAreKeptAsTheyAreMadeWithoutAClose)
+{
+    const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true, true};
+    start({"--name", "给"});
+    type(typed);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(settingsFile().contains("me@site.test")) << "kept before any close";
+    EXPECT_FALSE(settingsFile().contains("secret-pw"));
+
+    form.reset(); // gone without its close path, as when the process is killed
+    settings.reset();
+    start();
+    Shown expected = typed;
+    expected.password.clear();
+    expected.name = kStartUp.name; // given on the command line: held for that run only
+    EXPECT_EQ(shown(), expected);
+}
+
 // A place no screen shows any longer (a screen taken away): the size is kept, the window comes
 // up centred on the screen.
 TEST_F(WindowSettingsTest, APlaceOffEveryScreenIsNotRestored)

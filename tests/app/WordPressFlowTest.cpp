@@ -176,6 +176,25 @@ TEST_F(WordPressFlowTest, MembersThatCannotBeReadEndTheTaskBeforeAnyPage)
     }
 }
 
+// A site with no member to show is no art: in both modes the task ends with the message of a
+// page without a friend list, naming the page, and the editor is never opened.
+TEST_F(WordPressFlowTest, ASiteWithoutMembersEndsTheTaskWithoutAPage)
+{
+    site.members = 0;
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        boxes.shown.clear();
+        browser->navigations.clear();
+        form->Option1->setChecked(table);
+        form->Option2->setChecked(!table);
+        EXPECT_EQ(runTask(), TaskStatus::noFriendList(kDashboard));
+        EXPECT_EQ(browser->navigations, QStringList{kLogin});
+        EXPECT_FALSE(QFile::exists(pageFile()));
+        EXPECT_TRUE(site.content.isEmpty());
+        expectIdle();
+    }
+}
+
 // The members are read while events go on: a stop meanwhile ends the task without a message,
 // and what the reading then finds opens no page.
 TEST_F(WordPressFlowTest, AStopWhileTheMembersAreReadEndsTheTaskQuietly)

@@ -1,5 +1,7 @@
 #include "automation/WebEngineBrowser.h"
 
+#include "UserAtThePage.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -69,6 +71,13 @@ const char* const kLeavePage = R"html(<!DOCTYPE html>
 window.addEventListener('beforeunload', function (e) { e.preventDefault(); e.returnValue = 'x'; });
 </script></body></html>)html";
 
+// An editor's "upload from this computer": a file field over the whole page, so that a press
+// anywhere on it opens the chooser.
+const char* const kUploadPage = R"html(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>upload</title></head>
+<body style="margin:0"><input type="file" id="file"
+ style="display:block;width:100%;height:400px;font-size:200px"></body></html>)html";
+
 // The button keeps the page's only thread busy for a while, from a task of its own so that the
 // click itself is answered.
 const char* const kSpinPage = R"html(<!DOCTYPE html>
@@ -137,6 +146,17 @@ public:
         serve(m_server, "/fields", kFieldsPage);
         serve(m_server, "/dialogs", kDialogsPage);
         serve(m_server, "/leave", kLeavePage);
+        serve(m_server, "/upload", kUploadPage);
+        // A page behind HTTP authentication: asks for it until it is given.
+        m_server.Get("/private", [](const httplib::Request& req, httplib::Response& res) {
+            if (req.has_header("Authorization")) {
+                res.set_content("<html><body><p>inside</p></body></html>", "text/html");
+                return;
+            }
+            res.status = 401;
+            res.set_header("WWW-Authenticate", "Basic realm=\"club\"");
+            res.set_content("<html><body><p>who are you?</p></body></html>", "text/html");
+        });
         serve(m_server, "/spin", kSpinPage);
         serve(m_server, "/frames", kFramesPage);
         for (size_t i = 0; i < std::size(kDocuments); ++i)
@@ -219,35 +239,6 @@ void pause(int ms)
     waitUntil([] { return false; }, ms);
 }
 
-// Counts the dialog windows that open and closes each one as if the user cancelled it, so a
-// dialog the browser should not have shown makes a test fail instead of blocking it.
-class DialogCloser
-{
-public:
-    DialogCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { closeOpenDialogs(); });
-        m_timer.start(20);
-    }
-
-    int seen() const { return m_seen; }
-
-private:
-    void closeOpenDialogs()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            if (dialog && dialog->isVisible()) {
-                ++m_seen;
-                dialog->reject();
-            }
-        }
-    }
-
-    QTimer m_timer;
-    int m_seen = 0;
-};
-
 class WebEngineBrowserTest : public testing::Test
 {
 protected:
@@ -267,6 +258,8 @@ protected:
         browser->widget()->setGeometry(0, 0, 800, 600);
         QObject::connect(browser, &Browser::DocumentComplete,
                          [this](const QString& url) { completed.push_back(url); });
+        QObject::connect(browser, &Browser::QuestionShown,
+                         [this](const QString& kind) { questions.push_back(kind); });
         container->show();
     }
 
@@ -307,15 +300,7 @@ protected:
     // A press of the mouse on the page, which gives it the user's attention.
     void clickIntoPage()
     {
-        QWidget* target = browser->widget()->focusProxy();
-        ASSERT_NE(target, nullptr);
-        const QPointF at(20, 20);
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
+        ASSERT_TRUE(clickInto(browser->widget()));
         pause(300);
     }
 
@@ -323,6 +308,7 @@ protected:
     std::unique_ptr<QWidget> container;
     WebEngineBrowser* browser = nullptr;
     QStringList completed;
+    QStringList questions; // the kinds of the questions put to the user, in order
 };
 
 // A loopback port that refuses connections: bound for a moment, then let go.
@@ -625,6 +611,59 @@ TEST_F(WebEngineBrowserTest, SilentLeavesAPageThatAsksBeforeBeingLeft)
     ASSERT_TRUE(load(QStringLiteral("/doc/0")));
     EXPECT_EQ(completed.back(), server->url(QStringLiteral("/doc/0")));
     EXPECT_EQ(dialogs.seen(), 0);
+}
+
+// A task's pages load silently; once the task has ended the same page is the user's, and leaving
+// it asks first, as in a browser.
+TEST_F(WebEngineBrowserTest, APageLoadedSilentlyAsksBeforeBeingLeftOnceSilenceEnds)
+{
+    DialogCloser dialogs;
+    browser->setSilent(true);
+    ASSERT_TRUE(load(QStringLiteral("/leave")));
+    clickIntoPage();
+    browser->setSilent(false);
+    EXPECT_FALSE(browser->silent());
+    browser->Navigate(server->url(QStringLiteral("/doc/0")));
+    EXPECT_TRUE(waitUntil([&] { return dialogs.seen() > 0; }, kLoadWaitMs));
+    EXPECT_EQ(questions, QStringList{QStringLiteral("leave")});
+    pause(300);
+    EXPECT_EQ(completed.back(), server->url(QStringLiteral("/leave")));
+}
+
+// A file field opens the chooser only when the browser is not silent, and the seam tells so.
+TEST_F(WebEngineBrowserTest, AFileFieldOpensTheChooserOnlyOnceSilenceEnds)
+{
+    DialogCloser dialogs;
+    browser->setSilent(true);
+    EXPECT_TRUE(browser->silent());
+    ASSERT_TRUE(load(QStringLiteral("/upload")));
+    clickIntoPage();
+    pause(500);
+    EXPECT_EQ(dialogs.seen(), 0);
+    EXPECT_TRUE(questions.isEmpty());
+
+    browser->setSilent(false);
+    clickIntoPage();
+    EXPECT_TRUE(waitUntil([&] { return !questions.isEmpty(); }, kLoadWaitMs));
+    EXPECT_EQ(questions, QStringList{QStringLiteral("files")});
+    EXPECT_TRUE(waitUntil([&] { return dialogs.seen() > 0; }, kLoadWaitMs))
+        << "the chooser is a dialog the user sees";
+}
+
+// A site that asks for HTTP authentication gets a dialog only when the browser is not silent;
+// a silent one cancels the request and shows the site's refusal.
+TEST_F(WebEngineBrowserTest, HttpAuthenticationIsAskedOnlyWithoutSilence)
+{
+    DialogCloser dialogs;
+    browser->setSilent(true);
+    ASSERT_TRUE(load(QStringLiteral("/private")));
+    EXPECT_EQ(dialogs.seen(), 0);
+    EXPECT_TRUE(questions.isEmpty());
+
+    browser->setSilent(false);
+    browser->Navigate(server->url(QStringLiteral("/private")));
+    EXPECT_TRUE(waitUntil([&] { return dialogs.seen() > 0; }, kLoadWaitMs));
+    EXPECT_EQ(questions, QStringList{QStringLiteral("authentication")});
 }
 
 TEST_F(WebEngineBrowserTest, APageThatDoesNotAnswerFailsTheOperationInTime)

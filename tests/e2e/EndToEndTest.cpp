@@ -2,6 +2,7 @@
 #include "FakeMessageBoxes.h"
 #include "SavedPicture.h"
 #include "SiteProcess.h"
+#include "UserAtThePage.h"
 #include "WaitUntil.h"
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
@@ -320,6 +321,38 @@ TEST(ProgramOutput, AutoWithoutADisplayRunsOffScreen)
             << line.toStdString();
 }
 
+// A publish whose page fails is no success: the run says why and exits 1, and the screenshot is
+// still saved, named as the failed page, not as the published entry.
+TEST(ProgramOutput, AutoFailsWhenThePublishedPageFails)
+{
+    const SiteProcess site({"--friends", "20", "--fail", "/blog/entry=500"});
+    ASSERT_TRUE(site.started());
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", home.path());
+    environment.insert("LANG", "C.UTF-8");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(NAMEART_PROGRAM,
+                  {"--site", site.base(), "--email", "demo@nameart.test", "--password", "demo123",
+                   "--auto", "--screenshots", home.filePath("shots")});
+    ASSERT_TRUE(program.waitForFinished(kTaskTimeoutMs));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 1) << out.toStdString() << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromUtf8("nameart --auto failed: 无法发布日志：") +
+                                QString::fromUtf8("服务器返回 HTTP 500（") + site.base() +
+                                "/blog/entry"))
+        << errors.toStdString();
+    EXPECT_TRUE(out.contains("screenshot of the failed published page: " +
+                             home.filePath("shots/nameart-publish-failed.png")))
+        << out.toStdString();
+    EXPECT_FALSE(QImage(home.filePath("shots/nameart-publish-failed.png")).isNull());
+    EXPECT_FALSE(QFile::exists(home.filePath("shots/nameart-published.png")));
+    EXPECT_FALSE(QImage(home.filePath("shots/nameart-editor.png")).isNull());
+}
+
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.
 TEST_F(EndToEndTest, PictureOfThePageFetchesAvatarsInTheBrowsersSession)
 {
@@ -421,6 +454,42 @@ TEST_F(EndToEndTest, StopInTheMiddleEndsTheTask)
     EXPECT_FALSE(form->TimerShow->isActive());
     EXPECT_FALSE(shown(kDone));
     EXPECT_EQ(form->WebMain->LocationURL(), SiteEndpoints::authorHomePage());
+}
+
+// Once the task is done the filled editor is the user's, as in a browser: leaving it asks first
+// when its page objects (a real editor does once it has been edited; here its script is added
+// as the user's edits would arm it), and its "upload from this computer" opens the chooser.
+TEST_F(EndToEndTest, AfterTheTaskTheEditorsQuestionsReachTheUser)
+{
+    startSite({"--friends", "20"});
+    QStringList questions;
+    QObject::connect(form->WebMain, &Browser::QuestionShown,
+                     [&](const QString& kind) { questions << kind; });
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitForMessage(kDone));
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(' ').toStdString();
+    const QString editorPage = form->WebMain->LocationURL();
+    const QString filled = editorText();
+
+    DialogCloser dialogs;
+    evaluate("window.addEventListener('beforeunload', function (e) {"
+             "  e.preventDefault(); e.returnValue = ''; });"
+             "var f = document.createElement('input'); f.type = 'file';"
+             "f.style = 'position:fixed;left:0;top:0;width:100%;height:100%;z-index:99;"
+             "opacity:0.5';"
+             "document.body.appendChild(f); true");
+    ASSERT_TRUE(clickInto(form->WebMain->widget()));
+    ASSERT_TRUE(waitUntil([&] { return questions.contains("files"); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.seen() > 0; }, 15000)) << "a chooser on screen";
+
+    // The author's page, as the window's link opens it: the editor asks, and stays when told to.
+    evaluate("document.body.removeChild(document.querySelector('input[type=file]')); true");
+    form->WebMain->Navigate(site->base() + "/home");
+    ASSERT_TRUE(waitUntil([&] { return questions.contains("leave"); }, 15000))
+        << questions.join(' ').toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(form->WebMain->LocationURL(), editorPage);
+    EXPECT_EQ(editorText(), filled) << "the user's entry is still there";
 }
 
 TEST_F(EndToEndTest, SlowSiteStillCompletes)

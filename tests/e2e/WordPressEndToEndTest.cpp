@@ -5,6 +5,7 @@
 #include "FakeMessageBoxes.h"
 #include "ReaderView.h"
 #include "SavedPicture.h"
+#include "UserAtThePage.h"
 #include "WaitUntil.h"
 #include "WordPressSite.h"
 #include "app/FormMain.h"
@@ -119,8 +120,11 @@ protected:
 
 // The administrator's task in both modes: the editor holds the title and exactly one Custom
 // HTML block whose content is the page file's text, read back whole from the editor itself.
+// The filled editor is the user's after the task: should it ask before the second task leaves
+// it, the user answers "leave".
 TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
 {
+    const DialogCloser user(DialogCloser::Answer::Accept);
     for (const bool table : {false, true}) {
         SCOPED_TRACE(table ? "friend table" : "name art");
         form->Option1->setChecked(table);

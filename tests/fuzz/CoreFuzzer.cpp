@@ -8,6 +8,7 @@
 #include "generate/PageGenerator.h"
 #include "sites/WordPressMembers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,12 @@ void checkPage(const std::string& payload, const GenerationSettings& settings)
     const GenerationResult result = generatePage(payload, settings);
     if (!payloadLongEnough(payload)) {
         require(result.status == GenerationResult::Status::PayloadTooShort, "short payloads");
+        return;
+    }
+    const std::vector<RecognisedRecord> records = extractRecords(payload);
+    if (std::none_of(records.begin(), records.end(),
+                     [](const RecognisedRecord& found) { return found.complete; })) {
+        require(result.status == GenerationResult::Status::NoFriends, "no friend, no page");
         return;
     }
     if (settings.mode == PageMode::NameArt && settings.fontPath == fonts().missing) {

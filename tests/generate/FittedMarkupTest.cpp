@@ -59,7 +59,7 @@ struct PageCase
 
 const PageCase kPages[] = {
     {"two characters and blank rows", PageMode::NameArt, "啊啊", "10", 3},
-    {"a character without friends", PageMode::NameArt, "啊", "10", 0},
+    {"a character of one friend on every dot", PageMode::NameArt, "啊", "10", 1},
     {"a table of full rows and an open one", PageMode::FriendTable, "", "10", 25},
     {"a table whose rows never close", PageMode::FriendTable, "", "0", 7},
 };

@@ -76,10 +76,12 @@ TEST_F(FriendTableWriterTest, RowLengthDecidesWhereRowsOpenAndClose)
     }
 }
 
-TEST_F(FriendTableWriterTest, PayloadWithoutRecordsGivesTheBareTable)
+// A friend list without friends used to become a bare table: no page now.
+TEST_F(FriendTableWriterTest, PayloadWithoutRecordsGivesNoTable)
 {
-    EXPECT_EQ(generate("<div>twenty characters or more</div>").pageBytes,
-              joinLines({kOpening, kTable, "</table>", "</body></html>"}));
+    const GenerationResult result = generatePage("<div>twenty characters or more</div>", settings_);
+    EXPECT_EQ(result.status, GenerationResult::Status::NoFriends);
+    EXPECT_TRUE(result.pageBytes.empty());
 }
 
 TEST_F(FriendTableWriterTest, RecordTooShortToReadGivesAnEmptyCellThatStillCounts)
@@ -113,6 +115,36 @@ TEST_F(FriendTableWriterTest, RecordsOwnLinkIsEscaped)
               "<a href='http://club.test/?author=7&amp;x=&#39;y&#39;'target=_blank><img "
               "src='a.jpg'alt='" +
                   kNameLabelGbk + "A'/></a>");
+}
+
+// Only http and https addresses become links, whatever a site's record holds: any other
+// scheme, in any case or behind a blank, leaves the avatar without an address.
+TEST_F(FriendTableWriterTest, OnlyWebAddressesBecomeLinks)
+{
+    const struct
+    {
+        const char* link;
+        const char* href;
+    } cases[] = {
+        {"http://club.test/?author=7", "http://club.test/?author=7"},
+        {"HTTPS://club.test/7", "HTTPS://club.test/7"},
+        {"javascript:alert(1)", ""},
+        {"JavaScript:alert(1)", ""},
+        {" javascript:alert(1)", ""},
+        {"java\tscript:alert(1)", ""},
+        {"data:text/html,<script>x</script>", ""},
+        {"vbscript:x", ""},
+        {"//club.test/7", ""},
+        {"httpx://club.test/7", ""},
+    };
+    for (const auto& c : cases) {
+        RecognisedRecord member{true, {"7", "A", "a.jpg", c.link}};
+        const GenerationResult result = generatePageFromRecords({member}, settings_);
+        EXPECT_EQ(splitLines(result.pageBytes)[4], std::string("<a href='") + c.href +
+                                                       "'target=_blank><img src='a.jpg'alt='" +
+                                                       kNameLabelGbk + "A'/></a>")
+            << c.link;
+    }
 }
 
 } // namespace

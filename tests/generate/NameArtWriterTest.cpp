@@ -242,15 +242,12 @@ TEST_F(NameArtWriterTest, RecordsTooShortToReadAreNotDrawn)
     EXPECT_EQ(ids[1], "3");
 }
 
-TEST_F(NameArtWriterTest, WithoutFriendsDrawnCellsHaveEmptyLinksAndImages)
+// A friend list without friends used to become cells of empty links and images: no page now.
+TEST_F(NameArtWriterTest, WithoutFriendsNothingIsDrawn)
 {
-    const std::vector<std::string> page = lines("<p>a friend list without friends</p>");
-    EXPECT_EQ(std::count(page.begin(), page.end(),
-                         "<a href='http://h.test/profile.do?id='target='_blank'>"),
-              7);
-    EXPECT_EQ(std::count(page.begin(), page.end(),
-                         "<img src=''alt='" + kNameLabelGbk + "'width='30' height='30'/>"),
-              7);
+    const GenerationResult result = generatePage("<p>a friend list without friends</p>", settings_);
+    EXPECT_EQ(result.status, GenerationResult::Status::NoFriends);
+    EXPECT_TRUE(result.pageBytes.empty());
 }
 
 TEST_F(NameArtWriterTest, FriendDataIsEscapedAndKeepsWhatGbkLacks)

@@ -31,10 +31,33 @@ TEST_P(PageGeneratorTest, NineteenCharactersWriteNothingTwentyWriteAPage)
     EXPECT_FALSE(tooShort.message.empty());
     EXPECT_EQ(tooShort.message.find('\n'), std::string::npos);
 
-    const GenerationResult enough = generatePage(std::string(20, 'x'), settings_);
-    EXPECT_EQ(enough.status, Status::Written);
-    EXPECT_FALSE(enough.pageBytes.empty());
-    EXPECT_EQ(enough.friends, 0);
+    // Twenty characters are enough to be read: what stops them now is that no friend is there.
+    EXPECT_EQ(generatePage(std::string(20, 'x'), settings_).status, Status::NoFriends);
+
+    const GenerationResult written = generatePage(payloadOf({{"1", "A", "a.jpg"}}), settings_);
+    EXPECT_EQ(written.status, Status::Written);
+    EXPECT_FALSE(written.pageBytes.empty());
+    EXPECT_EQ(written.friends, 1);
+}
+
+// A friend list long enough but without one friend record in it is no art: nothing is written,
+// in either mode, and the font is not even looked for.
+TEST_P(PageGeneratorTest, NoFriendRecordWritesNothing)
+{
+    const char* const payloads[] = {
+        "xxxxxxxxxxxxxxxxxxxx",
+        "<a href=\"/help\">Contact us about the friend list</a>",
+        R"({"id":9,"a":1,"name":"too few fields"})",
+    };
+    for (const char* payload : payloads) {
+        const GenerationResult result = generatePage(payload, settings_);
+        EXPECT_EQ(result.status, Status::NoFriends) << payload;
+        EXPECT_TRUE(result.pageBytes.empty()) << payload;
+        EXPECT_EQ(result.message.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(generatePageFromRecords({}, settings_).status, Status::NoFriends);
+    settings_.fontPath = folder_.file("absent");
+    EXPECT_EQ(generatePage(payloads[1], settings_).status, Status::NoFriends);
 }
 
 TEST_P(PageGeneratorTest, ShortPayloadIsReportedBeforeAMissingFont)

@@ -57,9 +57,10 @@ void FakeBrowser::showPage(const FakePage& page)
     emit DocumentComplete(m_page.url);
 }
 
-void FakeBrowser::setSilent(bool)
+void FakeBrowser::setSilent(bool silent)
 {
     ++silentWrites;
+    m_silent = silent;
 }
 
 bool FakeBrowser::setValue(const QString& nameOrId, const QString& text)

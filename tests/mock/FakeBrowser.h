@@ -77,6 +77,7 @@ public:
     void Navigate(const QString& url) override;
     bool Busy() const override { return !m_pending.isEmpty(); }
     void setSilent(bool silent) override;
+    bool silent() const override { return m_silent; }
     void setSkipImages(bool skip) override { skipImages = skip; }
     QString LocationURL() const override { return m_page.url; }
     bool setValue(const QString& nameOrId, const QString& text) override;
@@ -103,4 +104,5 @@ private:
     QStringList m_pending;
     FakePage m_page;
     bool m_answered = true;
+    bool m_silent = false;
 };

@@ -47,6 +47,7 @@ TEST(AvatarFailuresTest, EveryReasonIsSaidInBothLanguages)
          "host img.test not found: 3",
          "找不到主机 img.test ×3"},
         {{AvatarProblem::NotHttp, {}, {}}, "not an http address: 3", "不是 http 地址 ×3"},
+        {{AvatarProblem::TooLarge, "8 MiB", {}}, "larger than 8 MiB: 3", "大于 8 MiB ×3"},
         {{AvatarProblem::Network, "RemoteHostClosedError", {}},
          "network error (RemoteHostClosedError): 3",
          "网络错误（RemoteHostClosedError） ×3"},

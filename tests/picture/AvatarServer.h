@@ -2,7 +2,8 @@
 
 // A server of the picture tests on loopback, one address per way an avatar can be or fail:
 // good.png, broken.png (no picture), strange (a type nothing decodes), forbidden.png (403),
-// slow.png (2.5 s); any other path is 404.
+// slow.png (2.5 s), huge.png (9 MiB, its length said first), endless.png (sent in chunks with
+// no length, never ending); any other path is 404.
 #include <QBuffer>
 #include <QImage>
 #include <httplib.h>
@@ -36,6 +37,15 @@ public:
         server_.Get("/slow.png", [pngBytes](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
             res.set_content(pngBytes, "image/png");
+        });
+        server_.Get("/huge.png", [pngBytes](const httplib::Request&, httplib::Response& res) {
+            res.set_content(pngBytes + std::string(9 * 1024 * 1024, '\0'), "image/png");
+        });
+        server_.Get("/endless.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("image/png", [](size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -45,10 +45,11 @@ protected:
         settings_.blankRows = "2";
     }
 
+    // A page of friendCount friends; with none, of one friend whose avatar has no address.
     PicturePlan plan(int friendCount)
     {
-        const std::string payload = friendCount > 0 ? payloadOf(friends(friendCount))
-                                                    : "<p>a friend list without friends</p>";
+        const std::string payload =
+            friendCount > 0 ? payloadOf(friends(friendCount)) : payloadOf({{"1", "A", ""}});
         const GenerationResult result = generatePage(payload, settings_);
         EXPECT_EQ(result.status, GenerationResult::Status::Written) << result.message;
         return PicturePlan(GbkEncoder::forThisThread().decode(result.pageBytes));
@@ -97,12 +98,12 @@ TEST_F(PictureLayoutTest, CharactersFollowEachOtherBelowTheirBlankRows)
     EXPECT_EQ(layout->avatars.back().cell, (PictureRect{90, 2 * character + 15 * 20, 30, 20}));
 }
 
-TEST_F(PictureLayoutTest, NarrowerTablesAreCentredAndAPageWithoutFriendsStillHasItsCells)
+TEST_F(PictureLayoutTest, NarrowerTablesAreCentredAndAvatarsWithoutAnAddressStillHaveTheirCells)
 {
     settings_.blankRows = "1";
     settings_.width = "1";
     const PicturePlan page = plan(0);
-    // Without friends every drawn cell shows an image without an address.
+    // Every drawn cell shows the one friend's image, which has no address.
     EXPECT_EQ(page.addresses(), std::vector<std::string>{""});
     const std::optional<PictureLayout> layout = page.layOut({std::nullopt});
     ASSERT_TRUE(layout);

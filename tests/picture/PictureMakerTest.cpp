@@ -244,6 +244,30 @@ TEST_F(PictureMakerTest, FailedAvatarsAreCountedByReason)
         << describePicture(result).toStdString();
 }
 
+// An avatar is read only up to a fixed size: one whose answer says it is larger, or that keeps
+// coming, is cut off and counted as failed with its reason.
+TEST_F(PictureMakerTest, AvatarsLargerThanTheLimitFailWithTheirReason)
+{
+    const AvatarServer server;
+    settings_.mode = PageMode::FriendTable;
+    const std::vector<PayloadFriend> friends = {
+        {"1", "A", server.address("good.png")},
+        {"2", "B", server.address("huge.png")},
+        {"3", "C", server.address("endless.png")},
+    };
+    const GenerationResult page = generatePage(payloadOf(friends), settings_);
+    QElapsedTimer clock;
+    clock.start();
+    const PictureMaker::Result result = make(page.pageBytes, {}, 40000);
+    ASSERT_TRUE(result.saved) << result.error.toStdString();
+    EXPECT_LT(clock.elapsed(), 30000) << "cut off, not left to run into the time limit";
+    EXPECT_EQ(result.failedAvatars, 2);
+    EXPECT_EQ(QString::fromStdString(describeAvatarFailures(result.failures)),
+              "larger than 8 MiB: 2");
+    EXPECT_TRUE(describePicture(result).contains(QString::fromUtf8("大于 8 MiB ×2")))
+        << describePicture(result).toStdString();
+}
+
 // As on a system without Qt's SVG plugin: the site's SVG avatars are named at the start,
 // with the package that decodes them, and no grey picture is saved.
 TEST_F(PictureMakerTest, AvatarsOfATypeNoPluginDecodesAreNamedWithTheirPackage)

@@ -269,6 +269,29 @@ TEST_F(NameArtGenTest, ShortPayloadWritesNothingAndSaysSo)
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// A payload with text but no friend record is no friend list: in either mode, on the built-in
+// site and on a profile's, nothing is written and standard error says why.
+TEST_F(NameArtGenTest, PayloadWithoutFriendsWritesNothingAndSaysSo)
+{
+    const std::string payload =
+        folder_.write("help.txt", "<a href=\"/help\">Contact us about the friend list</a>");
+    const std::string out = folder_.file("temp.html");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--out", out},
+        {"--out", out, "--mode", "table"},
+        {"--out", out, "--profile", "wordpress"},
+        {"--mode", "table"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const ProcessRun result = run(args, payload);
+        EXPECT_EQ(result.exitCode, 1) << args.back();
+        EXPECT_TRUE(result.out.empty()) << args.back();
+        EXPECT_NE(result.err.find("no friend record"), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
 TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
 {
     const ProcessRun result = run({"--help"});
