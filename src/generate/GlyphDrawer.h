@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The glyph sizes a name can be drawn at: 16 from the dot-matrix font files, the larger ones
 // from an outline font.
@@ -15,6 +17,15 @@ inline bool isGlyphSize(int dots)
         if (size == dots)
             return true;
     return false;
+}
+
+// A glyph size as given on a command line ("16", "24", "32"); nullopt for anything else.
+inline std::optional<int> parseGlyphSize(std::string_view text)
+{
+    for (const int size : kGlyphSizes)
+        if (text == std::to_string(size))
+            return size;
+    return std::nullopt;
 }
 
 // What the name-art writer draws a character with: a square of dots x dots, row after row.
