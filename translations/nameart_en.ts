@@ -76,6 +76,13 @@
         <translation>; </translation>
     </message>
     <message>
+        <source>朋友们，你们咋都在我名字里...赞</source>
+        <translation>Friends, how did you all end up in my name... great</translation>
+    </message>
+</context>
+<context>
+    <name>FormFieldsEditor</name>
+    <message>
         <source>页面上没有标题栏（%1）</source>
         <translation>the page has no title field (%1)</translation>
     </message>
@@ -90,10 +97,6 @@
     <message>
         <source>编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）</source>
         <translation>the content of the editor field differs from the generated page (%1 characters expected, %2 found)</translation>
-    </message>
-    <message>
-        <source>朋友们，你们咋都在我名字里...赞</source>
-        <translation>Friends, how did you all end up in my name... great</translation>
     </message>
 </context>
 <context>
@@ -218,6 +221,41 @@
         <source>网页</source>
         <translation>Web page</translation>
     </message>
+    <message>
+        <source>每个字的点数：点越多，字越精细，容得下的好友越多</source>
+        <translation>Dots a side of each character: more dots draw it finer and hold more friends</translation>
+    </message>
+    <message>
+        <source>点阵:</source>
+        <translation>Dots:</translation>
+    </message>
+</context>
+<context>
+    <name>FriendsShown</name>
+    <message>
+        <source>字形大小选 %1×%1 可以容下全部好友</source>
+        <translation>a glyph size of %1×%1 holds them all</translation>
+    </message>
+    <message>
+        <source>没有哪种字形大小容得下全部好友，可以多写几个字</source>
+        <translation>no glyph size holds them all; a longer name would</translation>
+    </message>
+    <message>
+        <source>页面里有 %1 位好友（共读取 %2 位）</source>
+        <translation>The page shows %1 of the %2 friends read</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>；没有字体能画出：%1</source>
+        <translation>; no font draws: %1</translation>
+    </message>
+    <message>
+        <source>“好友不重复”：名字里只画得下 %1 位好友，共读取 %2 位；%3。</source>
+        <translation>“Unique”: the name holds only %1 of the %2 friends read; %3.</translation>
+    </message>
 </context>
 <context>
     <name>LoadFailure</name>
@@ -291,6 +329,10 @@
     <message>
         <source>好友列表</source>
         <translation>friend table</translation>
+    </message>
+    <message>
+        <source>无法生成名字：没有能画出 %1×%1 字形的字体（%2）</source>
+        <translation>Cannot draw the name: no font draws %1×%1 glyphs (%2)</translation>
     </message>
 </context>
 <context>
