@@ -1,5 +1,7 @@
 #include "generate/FontFinder.h"
 
+#include "generate/GlyphDrawer.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -20,11 +22,6 @@ bool isHan(char32_t ch)
            (ch >= 0x20000 && ch <= 0x3FFFF);
 }
 
-bool isBlank(char32_t ch)
-{
-    return ch == U' ' || ch == U'\t' || ch == U'\u3000' || ch == U'\u00A0';
-}
-
 } // namespace
 
 std::vector<FontFace> findFontsFor(std::u32string_view text)
@@ -35,7 +32,7 @@ std::vector<FontFace> findFontsFor(std::u32string_view text)
     CharSet wanted(FcCharSetCreate());
     bool han = false;
     for (const char32_t ch : text) {
-        if (isBlank(ch) || ch < U' ')
+        if (isBlankCharacter(ch) || ch < U' ')
             continue;
         FcCharSetAddChar(wanted.get(), ch);
         han = han || isHan(ch);

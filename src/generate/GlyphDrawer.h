@@ -19,6 +19,12 @@ inline bool isGlyphSize(int dots)
     return false;
 }
 
+// A character that is blank in every font (a space of either width, a tab): never undrawn.
+inline bool isBlankCharacter(char32_t ch)
+{
+    return ch == U' ' || ch == U'\t' || ch == U'\u3000' || ch == U'\u00A0';
+}
+
 // A glyph size as given on a command line ("16", "24", "32"); nullopt for anything else.
 inline std::optional<int> parseGlyphSize(std::string_view text)
 {

@@ -24,6 +24,12 @@ GenerationResult notWritten(GenerationResult::Status status, std::string message
     return result;
 }
 
+int completeRecords(const std::vector<RecognisedRecord>& records)
+{
+    return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                          [](const RecognisedRecord& r) { return r.complete; }));
+}
+
 GenerationResult written(const PageText& page, std::size_t friends)
 {
     GenerationResult result;
@@ -38,11 +44,6 @@ std::u32string codePointsOf(std::string_view text)
     for (std::size_t pos = 0; pos < text.size();)
         points.push_back(nextCodePoint(text, pos));
     return points;
-}
-
-bool isBlank(char32_t ch)
-{
-    return ch == U' ' || ch == U'\t' || ch == U'\u3000' || ch == U'\u00A0';
 }
 
 // The glyphs of a size: the dot-matrix fonts at 16, outline fonts above.
@@ -77,7 +78,7 @@ std::string undrawnCharacters(GlyphDrawer& glyphs, std::u32string_view name)
 {
     std::u32string undrawn;
     for (const char32_t ch : name)
-        if (!isBlank(ch) && ch >= U' ' && undrawn.find(ch) == std::u32string::npos &&
+        if (!isBlankCharacter(ch) && ch >= U' ' && undrawn.find(ch) == std::u32string::npos &&
             !glyphs.draws(ch))
             undrawn.push_back(ch);
     std::string text;
@@ -118,8 +119,7 @@ GenerationResult nameArtPage(const std::vector<RecognisedRecord>& records,
     writer.write(*glyphs);
     GenerationResult result = written(page, friends.size());
     result.friendsShown = static_cast<int>(writer.friendsShown());
-    result.friendsRead = static_cast<int>(std::count_if(
-        records.begin(), records.end(), [](const RecognisedRecord& r) { return r.complete; }));
+    result.friendsRead = completeRecords(records);
     const std::u32string name = codePointsOf(settings.name);
     result.undrawn = undrawnCharacters(*glyphs, name);
     if (settings.everyFriend && result.friendsShown < result.friendsRead)
@@ -134,8 +134,7 @@ GenerationResult friendTablePage(const std::vector<RecognisedRecord>& records,
     PageText page;
     const std::size_t cells = writeFriendTable(page, records, settings);
     GenerationResult result = written(page, cells);
-    result.friendsShown = result.friendsRead = static_cast<int>(std::count_if(
-        records.begin(), records.end(), [](const RecognisedRecord& r) { return r.complete; }));
+    result.friendsShown = result.friendsRead = completeRecords(records);
     return result;
 }
 
