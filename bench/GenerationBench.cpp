@@ -1,11 +1,14 @@
 // How long the page generation takes for friend lists of realistic size.
 #include "friends/FriendExtraction.h"
+#include "generate/FontFinder.h"
 #include "generate/GbkEncoder.h"
+#include "generate/OutlineGlyphs.h"
 #include "generate/PageGenerator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -69,6 +72,36 @@ void nameArt10MixedScriptCharacters1000FriendsWithFallback(benchmark::State& sta
     nameArt1000Friends(state, settings);
 }
 BENCHMARK(nameArt10MixedScriptCharacters1000FriendsWithFallback)->Unit(benchmark::kMillisecond);
+
+// Ten characters drawn at 32 dots from the machine's outline font, the font already open (as
+// it is for the second and later characters of a name).
+void outlineGlyphs10CharactersAt32Warm(benchmark::State& state)
+{
+    const std::u32string name = U"朋友们你们咋都在我名";
+    std::optional<OutlineGlyphs> glyphs = OutlineGlyphs::open(findFontsFor(name), 32);
+    if (!glyphs) {
+        state.SkipWithError("no outline font for Chinese");
+        return;
+    }
+    for (const char32_t ch : name)
+        benchmark::DoNotOptimize(glyphs->bits(ch));
+    for (auto _ : state)
+        for (const char32_t ch : name)
+            benchmark::DoNotOptimize(glyphs->bits(ch));
+}
+BENCHMARK(outlineGlyphs10CharactersAt32Warm)->Unit(benchmark::kMillisecond);
+
+// The whole page of 鹭岚 for 1000 friends, each once, at each glyph size: fonts opened (and at
+// 24 and 32 found through fontconfig) for every page, as the window does.
+void nameArt1000FriendsAtGlyphSize(benchmark::State& state)
+{
+    GenerationSettings settings;
+    settings.glyphSize = static_cast<int>(state.range(0));
+    settings.fallbackFontPath = NAMEART_UNIFONT16;
+    settings.everyFriend = true;
+    nameArt1000Friends(state, settings);
+}
+BENCHMARK(nameArt1000FriendsAtGlyphSize)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMillisecond);
 
 void friendTable5000Friends(benchmark::State& state)
 {

@@ -10,6 +10,11 @@ target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # the lowest room, below every room that speaks, and is in every build of the core.
 target_sources(nameart_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/base/UiText.h ${CMAKE_CURRENT_LIST_DIR}/base/UiText.cpp)
+# Glyphs larger than the dot-matrix font's are drawn from outline fonts (FreeType), found
+# through fontconfig.
+find_package(Freetype REQUIRED GLOBAL)
+find_package(Fontconfig REQUIRED GLOBAL)
+target_link_libraries(nameart_core PUBLIC Freetype::Freetype Fontconfig::Fontconfig)
 # JSON answers of sites (a WordPress site's members) are read with nlohmann_json.
 find_package(nlohmann_json REQUIRED)
 target_link_libraries(nameart_core PUBLIC nlohmann_json::nlohmann_json)

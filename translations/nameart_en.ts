@@ -225,6 +225,41 @@
         <source>网页</source>
         <translation>Web page</translation>
     </message>
+    <message>
+        <source>每个字的点数：点越多，字越精细，容得下的好友越多</source>
+        <translation>Dots a side of each character: more dots draw it finer and hold more friends</translation>
+    </message>
+    <message>
+        <source>点阵:</source>
+        <translation>Dots:</translation>
+    </message>
+</context>
+<context>
+    <name>FriendsShown</name>
+    <message>
+        <source>字形大小选 %1×%1 可以容下全部好友</source>
+        <translation>a glyph size of %1×%1 holds them all</translation>
+    </message>
+    <message>
+        <source>没有哪种字形大小容得下全部好友，可以多写几个字</source>
+        <translation>no glyph size holds them all; a longer name would</translation>
+    </message>
+    <message>
+        <source>页面里有 %1 位好友（共读取 %2 位）</source>
+        <translation>The page shows %1 of the %2 friends read</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>；没有字体能画出：%1</source>
+        <translation>; no font draws: %1</translation>
+    </message>
+    <message>
+        <source>“好友不重复”：名字里只画得下 %1 位好友，共读取 %2 位；%3。</source>
+        <translation>“Unique”: the name holds only %1 of the %2 friends read; %3.</translation>
+    </message>
 </context>
 <context>
     <name>LoadFailure</name>
@@ -298,6 +333,10 @@
     <message>
         <source>好友列表</source>
         <translation>friend table</translation>
+    </message>
+    <message>
+        <source>无法生成名字：没有能画出 %1×%1 字形的字体（%2）</source>
+        <translation>Cannot draw the name: no font draws %1×%1 glyphs (%2)</translation>
     </message>
 </context>
 <context>

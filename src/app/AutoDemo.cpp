@@ -72,7 +72,9 @@ void AutoDemo::onMessage(const QString& prompt)
     printLine(stdout, QStringLiteral("message: ") + QString(prompt).replace("\r\n", " / "));
     if (prompt == TaskController::confirmPrompt())
         return;
-    if (prompt == QCoreApplication::translate("TaskController", TaskController::kDonePrompt)) {
+    // The closing message may add a line on friends the page leaves out.
+    if (prompt.section(QLatin1Char('\n'), 0, 0) ==
+        QCoreApplication::translate("TaskController", TaskController::kDonePrompt)) {
         mark(QStringLiteral("blog editor filled, closing message shown"));
         QTimer::singleShot(kSettleMs, this, &AutoDemo::captureEditor);
         return;

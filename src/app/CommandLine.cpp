@@ -29,6 +29,14 @@ std::function<bool(const std::string&)> oneOf(ProgramArguments& arguments, Field
     };
 }
 
+std::function<bool(const std::string&)> path(ProgramArguments& arguments, Field field)
+{
+    return [&arguments, field](const std::string& value) {
+        arguments.*field = value;
+        return !value.empty();
+    };
+}
+
 std::function<bool(const std::string&)> site(ProgramArguments& arguments)
 {
     return [&arguments](const std::string& value) {
@@ -72,6 +80,14 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
         {"--mode", "MODE", "art (name art, the default) or table (friend table)",
          oneOf(a, &ProgramArguments::mode, {"art", "table"})},
         {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
+        {"--glyph-size", "16|24|32",
+         "dots a side of each drawn character (default 16, the dot-matrix font; 24 and 32 come "
+         "from an outline font and hold more friends)",
+         oneOf(a, &ProgramArguments::glyphSize, {"16", "24", "32"})},
+        {"--glyph-font", "FILE",
+         "the outline font for 24 and 32 dots (default: the machine's fonts for the name, "
+         "through fontconfig)",
+         path(a, &ProgramArguments::glyphFont)},
         {"--auto", "", "run one task unattended, save two screenshots and exit",
          flag(a, &ProgramArguments::autoRun)},
         {"--timeout", "SECONDS",

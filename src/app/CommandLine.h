@@ -21,6 +21,8 @@ struct ProgramArguments
     std::optional<std::string> password;
     std::optional<std::string> mode; // "art" or "table"
     std::optional<std::string> name;
+    std::optional<std::string> glyphSize; // "16", "24" or "32"
+    std::optional<std::string> glyphFont; // an outline font file for 24 and 32
     bool autoRun = false;
     int timeoutSeconds = 120;
     bool timeoutGiven = false;

@@ -42,6 +42,12 @@ void fillFromCommandLine(FormMain& form, const ProgramArguments& arguments,
     }
     if (arguments.site)
         setText(form.TxtSite, *arguments.site, settings);
+    if (arguments.glyphSize) {
+        form.setGlyphSize(std::stoi(*arguments.glyphSize));
+        setForThisRun(form.CmbGlyphSize, settings);
+    }
+    if (arguments.glyphFont)
+        form.glyphFontPath = QString::fromStdString(*arguments.glyphFont);
     if (arguments.mode) {
         (*arguments.mode == "table" ? form.Option1 : form.Option2)->setChecked(true);
         setForThisRun(form.Option1, settings);

@@ -11,6 +11,7 @@
 #include "automation/Browser.h"
 #include "automation/PageLoadDispatcher.h"
 #include "automation/TaskStatus.h"
+#include "generate/GlyphDrawer.h"
 #include "generate/ProgramFiles.h"
 #include "publish/BlogEntryFiller.h"
 
@@ -170,6 +171,12 @@ void FormMain::createSettingsFrame()
     ChkEveryFriend = place(new QCheckBox(tr("好友不重复"), Frame1), "ChkEveryFriend",
                            twipsRect(5520, 240, 1215, 255));
     ChkEveryFriend->setToolTip(tr("头像只排在笔画上：每个好友都出现过后才会重复"));
+    // Under 好友不重复, which it goes with: a finer grid holds more friends.
+    LbGlyphSize = label(Frame1, "LbGlyphSize", tr("点阵:"), twipsRect(5520, 720, 495, 255));
+    CmbGlyphSize = place(new QComboBox(Frame1), "CmbGlyphSize", twipsRect(6000, 660, 735, 300));
+    for (const int dots : kGlyphSizes)
+        CmbGlyphSize->addItem(QString::number(dots), dots);
+    CmbGlyphSize->setToolTip(tr("每个字的点数：点越多，字越精细，容得下的好友越多"));
     Label3 = label(Frame1, "Label3", tr("头像大小:"), twipsRect(2280, 720, 855, 255));
     TxtHeight = textBox(Frame1, "TxtHeight", QStringLiteral("30"), twipsRect(3120, 680, 495, 270),
                         tr("单元格高度"));
@@ -226,6 +233,9 @@ void FormMain::createStatusBar()
     LbStatus = new QLabel(StatusBar);
     LbStatus->setObjectName(QStringLiteral("LbStatus"));
     StatusBar->addWidget(LbStatus, 1);
+    LbFriends = new QLabel(StatusBar);
+    LbFriends->setObjectName(QStringLiteral("LbFriends"));
+    StatusBar->addWidget(LbFriends);
     showStatus(TaskStatus::idle());
 }
 
@@ -237,8 +247,9 @@ void FormMain::fitCaptions()
 {
     constexpr int kGap = 2;
     const std::pair<QWidget*, QWidget*> captioned[] = {
-        {LbUserName, TxtUserName}, {LbPassWord, TxtPassWord}, {Label1, TextNtd},
-        {Option2, TextName},       {Label3, TxtHeight},       {Label2, TextLine},
+        {LbUserName, TxtUserName},   {LbPassWord, TxtPassWord}, {Label1, TextNtd},
+        {Option2, TextName},         {Label3, TxtHeight},       {Label2, TextLine},
+        {LbGlyphSize, CmbGlyphSize},
     };
     for (const auto& [caption, box] : captioned) {
         const int needed = caption->sizeHint().width();
@@ -350,10 +361,10 @@ void FormMain::createPictureButton()
 void FormMain::setTabOrder()
 {
     const QList<QWidget*> order{
-        WebMain->widget(), TxtUserName,   TxtPassWord, CmdAddLogin,    TextNtd,
-        Option1,           Option2,       TextName,    TxtHeight,      TxtWidth,
-        TextLine,          Label5,        Label6,      ChkEveryFriend, CmbSite,
-        TxtSite,           CmdSavePicture};
+        WebMain->widget(), TxtUserName, TxtPassWord,   CmdAddLogin,    TextNtd,
+        Option1,           Option2,     TextName,      TxtHeight,      TxtWidth,
+        TextLine,          Label5,      Label6,        ChkEveryFriend, CmbGlyphSize,
+        CmbSite,           TxtSite,     CmdSavePicture};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The option buttons are one stop, at the chosen one; arrow keys move between them.
@@ -381,6 +392,7 @@ void FormMain::setupAccessibility()
     TxtHeight->setAccessibleName(tr("头像高度"));
     TxtWidth->setAccessibleName(tr("头像宽度"));
     TextName->setAccessibleName(tr("名字"));
+    LbGlyphSize->setBuddy(CmbGlyphSize);
     TxtSite->setAccessibleName(tr("网站地址"));
     WebMain->widget()->setAccessibleName(tr("网页"));
 }
@@ -393,6 +405,18 @@ void FormMain::Form_Load()
     WebMain->Navigate(SiteEndpoints::authorHomePage());
     if (m_settings)
         m_placeRestored = m_settings->restore(*this);
+}
+
+int FormMain::glyphSize() const
+{
+    return CmbGlyphSize->currentData().toInt();
+}
+
+void FormMain::setGlyphSize(int dots)
+{
+    const int index = CmbGlyphSize->findData(dots);
+    if (index >= 0)
+        CmbGlyphSize->setCurrentIndex(index);
 }
 
 void FormMain::showCentred()

@@ -90,6 +90,11 @@ public:
     // Whether the site's address box holds an http or https address (or HOST[:PORT]).
     bool siteAddressValid() const;
 
+    int glyphSize() const;
+    void setGlyphSize(int dots);
+    // The outline font for 24 and 32 dots; empty: the machine's fonts for the name.
+    QString glyphFontPath;
+
     // Returns the character code to let through, or 0 to swallow the keystroke: digits and
     // backspace only.
     static int TextNtd_KeyPress(int keyAscii);
@@ -109,6 +114,9 @@ public:
     QRadioButton* Option2;
     QLineEdit* TextName;
     QCheckBox* ChkEveryFriend;
+    // Dots a side of each drawn character: 16, 24 or 32.
+    QLabel* LbGlyphSize;
+    QComboBox* CmbGlyphSize;
     QLabel* Label3;
     QLineEdit* TxtHeight;
     QLineEdit* TxtWidth;
@@ -124,6 +132,8 @@ public:
     // The task's step and what it has found, below the browser.
     QStatusBar* StatusBar;
     QLabel* LbStatus;
+    // How many friends the latest page shows, beside the step, until the next page is made.
+    QLabel* LbFriends;
     QTimer* TimerStart;
     QTimer* TimerShow;
 

@@ -1,6 +1,7 @@
 #include "app/PageGenerators.h"
 
 #include "app/FormMain.h"
+#include "app/FriendsShown.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -33,6 +35,8 @@ GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
     settings.mainHost = form.profile().host();
     settings.markup = form.profile().pageMarkup;
     settings.everyFriend = form.ChkEveryFriend->isChecked();
+    settings.glyphSize = form.glyphSize();
+    settings.glyphFontPath = QFile::encodeName(form.glyphFontPath).toStdString();
     settings.texts = PageTexts::translated();
     settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
     settings.fallbackFontPath =
@@ -135,6 +139,12 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
         return QCoreApplication::translate(
                    "PageGenerators", "无法生成名字：字库文件 HZK16 缺失、无法读取或为空（%1）")
             .arg(m_form.fontPlaces());
+    case GenerationResult::Status::GlyphFontMissing:
+        return QCoreApplication::translate("PageGenerators",
+                                           "无法生成名字：没有能画出 %1×%1 字形的字体（%2）")
+            .arg(m_form.glyphSize())
+            .arg(m_form.glyphFontPath.isEmpty() ? QStringLiteral("fontconfig")
+                                                : m_form.glyphFontPath);
     case GenerationResult::Status::Written:
         break;
     }
@@ -143,6 +153,9 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     if (!writePageFile(QFile::encodeName(path).toStdString(), result.pageBytes, &error))
         return QCoreApplication::translate("PageGenerators", "无法写入页面文件 %1：%2")
             .arg(path, QString::fromStdString(error));
+    const bool everyFriend = m_form.Option2->isChecked() && m_form.ChkEveryFriend->isChecked();
+    m_form.LbFriends->setText(friendsShownText(result, everyFriend));
+    m_leftOutNote = friendsLeftOutLine(result, everyFriend);
     // The blog page is the user's: it loads whole.
     m_form.WebMain->setSkipImages(false);
     // The page file goes once the blog editor holds it; its picture can still be made.

@@ -25,6 +25,9 @@ public:
     std::optional<QString> MakeName();
     std::optional<QString> GetInfo();
 
+    // The closing message's word on friends the latest page left out; empty when all appear.
+    const QString& leftOutNote() const { return m_leftOutNote; }
+
     // The payload of the latest fetch; an unsuccessful fetch keeps the earlier one.
     const std::string& pageData() const { return sPageData; }
 
@@ -40,4 +43,5 @@ private:
 
     FormMain& m_form;
     std::string sPageData;
+    QString m_leftOutNote;
 };

@@ -243,8 +243,13 @@ void TaskController::TimerShow_Timer()
         return;
     m_inTimerShow = true;
     traceEnd(QStringLiteral("closing message shown"));
-    m_form.messageBoxes().show(QCoreApplication::translate("TaskController", kDonePrompt),
-                               QCoreApplication::translate("TaskController", kDoneTitle),
+    // The message is the same as ever when every friend appears; a line is added only when
+    // some are left out, so that no friend goes missing without a word.
+    QString prompt = QCoreApplication::translate("TaskController", kDonePrompt);
+    const QString& leftOut = m_form.pageGenerators().leftOutNote();
+    if (!leftOut.isEmpty())
+        prompt += QStringLiteral("\n") + leftOut;
+    m_form.messageBoxes().show(prompt, QCoreApplication::translate("TaskController", kDoneTitle),
                                MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     m_form.TimerShow->stop();
     m_inTimerShow = false;

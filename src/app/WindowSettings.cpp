@@ -30,6 +30,7 @@ constexpr KeptControl kKept[] = {
     {"generation/blankRows", "TextLine"},
     {"generation/perRow", "TextNtd"},
     {"generation/everyFriend", "ChkEveryFriend"},
+    {"generation/glyphSize", "CmbGlyphSize"},
 };
 
 // The window's size and place as numbers, not Qt's geometry record: Qt 6.8 fits a restored

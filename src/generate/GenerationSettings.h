@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/UiText.h"
+#include "generate/GlyphDrawer.h"
 #include "generate/PageMarkup.h"
 
 #include <string>
@@ -46,6 +47,10 @@ struct GenerationSettings
     std::string mainHost = kDefaultMainHost; // host[:port] of the profile links
     std::string fontPath;                    // the HZK16 font file (name-art mode only)
     std::string fallbackFontPath;            // draws what HZK16 cannot; none when empty or missing
+    // Dots a side of each character: 16 from HZK16 (and fallbackFontPath), 24 or 32 from an
+    // outline font, glyphFontPath or else the machine's fonts for the name (fontconfig).
+    int glyphSize = kDefaultGlyphSize;
+    std::string glyphFontPath;
     // Name art: the friend cursor moves on drawn dots only, so no friend repeats before every
     // friend has appeared. Off, it moves on every cell, drawn or clear.
     bool everyFriend = false;

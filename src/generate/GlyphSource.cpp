@@ -1,5 +1,7 @@
 #include "generate/GlyphSource.h"
 
+#include "generate/GlyphBits.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -58,4 +60,14 @@ Glyph GlyphSource::ReadGlyph(char32_t ch)
             return fallback_->record(*slot);
     }
     return Glyph{};
+}
+
+std::string GlyphSource::bits(char32_t ch)
+{
+    return GlyphBits(*this, ch);
+}
+
+bool GlyphSource::draws(char32_t ch)
+{
+    return glyphSlot(ch) || (fallback_ && fallbackSlot(ch));
 }

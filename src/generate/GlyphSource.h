@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generate/GlyphDrawer.h"
 #include "generate/GlyphSlot.h"
 
 #include <array>
@@ -30,8 +31,8 @@ private:
 };
 
 // The HZK16 font file, opened once for a whole name, and the fallback font that draws what
-// HZK16 cannot.
-class GlyphSource
+// HZK16 cannot: the 16-dot glyphs.
+class GlyphSource : public GlyphDrawer
 {
 public:
     // nullopt when HZK16 is missing, unreadable or empty: then no name can be drawn. A
@@ -44,6 +45,10 @@ public:
     Glyph ReadGlyph(char32_t ch);
 
     bool hasFallback() const { return fallback_.has_value(); }
+
+    std::size_t dots() const override { return 16; }
+    std::string bits(char32_t ch) override;
+    bool draws(char32_t ch) override;
 
 private:
     GlyphSource(GlyphFile font, std::optional<GlyphFile> fallback);

@@ -1,16 +1,15 @@
 #include "generate/NameArtWriter.h"
 
 #include "friends/Utf8.h"
-#include "generate/GlyphBits.h"
 #include "generate/HtmlEscape.h"
 #include "generate/LeadingNumber.h"
 #include "generate/ProfileLink.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr std::size_t kDotsPerRow = 16;
 constexpr std::string_view kFirstTable =
     "<table border='0' cellspacing='0' cellpadding='0' align='center'>";
 // Two blanks after "<table": the tables after the first are written so.
@@ -20,7 +19,7 @@ std::optional<FittedGrid> fittedGrid(const GenerationSettings& settings)
 {
     if (settings.markup != PageMarkup::Fitted)
         return std::nullopt;
-    return FittedGrid::of(settings, kDotsPerRow);
+    return FittedGrid::of(settings, static_cast<std::size_t>(settings.glyphSize));
 }
 
 } // namespace
@@ -51,6 +50,8 @@ NameArtWriter::NameArtWriter(PageText& page, const GenerationSettings& settings,
         friends_.push_back(linesOf(FriendRecord{}));
     for (const FriendRecord& record : friends)
         friends_.push_back(linesOf(record));
+    // The placeholder of an empty list shows nobody.
+    shown_.assign(friends.size(), false);
 }
 
 NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) const
@@ -64,14 +65,14 @@ NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) co
     return lines;
 }
 
-void NameArtWriter::write(GlyphSource& glyphs)
+void NameArtWriter::write(GlyphDrawer& glyphs)
 {
     openTable(kFirstTable);
     page_.line({"<tr>"});
     page_.line({settings_.texts.tip});
     const std::string_view name = settings_.name;
     for (std::size_t pos = 0; pos < name.size();) {
-        writeCharacter(GlyphBits(glyphs, nextCodePoint(name, pos)));
+        writeCharacter(glyphs.bits(nextCodePoint(name, pos)), glyphs.dots());
         page_.line({"</table>"});
         openTable(kNextTable);
         writeBlankRows();
@@ -79,14 +80,14 @@ void NameArtWriter::write(GlyphSource& glyphs)
     page_.line({"</table>"});
 }
 
-void NameArtWriter::writeCharacter(const std::string& bits)
+void NameArtWriter::writeCharacter(const std::string& bits, std::size_t dots)
 {
     for (std::size_t dot = 0; dot < bits.size(); ++dot) {
-        if (dot % kDotsPerRow == 0)
+        if (dot % dots == 0)
             page_.line({"<tr>"});
         const bool drawn = bits[dot] == '1';
         writeCell(drawn);
-        if (dot % kDotsPerRow == kDotsPerRow - 1)
+        if (dot % dots == dots - 1)
             page_.line({"</tr>"});
         if (drawn || !settings_.everyFriend)
             cursor_ = (cursor_ + 1) % friends_.size();
@@ -97,6 +98,11 @@ void NameArtWriter::writeCell(bool drawn)
 {
     page_.line({cellLine_});
     if (drawn) {
+        ++drawnDots_;
+        if (cursor_ < shown_.size() && !shown_[cursor_]) {
+            shown_[cursor_] = true;
+            ++shownCount_;
+        }
         const FriendLines& lines = friends_[cursor_];
         page_.line({lines.link});
         page_.line({lines.image});
@@ -109,8 +115,13 @@ void NameArtWriter::writeCell(bool drawn)
 
 void NameArtWriter::writeBlankRows()
 {
-    const double rows = std::min(leadingNumber(settings_.blankRows), kMostBlankRows);
-    for (double row = 1; row <= rows; ++row)
+    const double given = std::floor(std::min(leadingNumber(settings_.blankRows), kMostBlankRows));
+    if (!(given >= 1))
+        return;
+    const auto rows = static_cast<std::size_t>(given) *
+                      static_cast<std::size_t>(settings_.glyphSize) /
+                      static_cast<std::size_t>(kDefaultGlyphSize);
+    for (std::size_t row = 0; row < rows; ++row)
         page_.line({blankRow_});
 }
 

@@ -36,7 +36,7 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     const ProgramArguments arguments =
         parsed({"--site", "http://127.0.0.1:8080", "--email=a@b.test", "--password", "", "--mode",
                 "table", "--name=你好", "--auto", "--timeout", "30", "--screenshots", "/tmp/shots",
-                "--page-timeout=5", "--verbose"});
+                "--page-timeout=5", "--verbose", "--glyph-size", "24", "--glyph-font=/f.ttf"});
     EXPECT_EQ(arguments.site, "http://127.0.0.1:8080");
     EXPECT_EQ(arguments.email, "a@b.test");
     EXPECT_EQ(arguments.password, "") << "given empty is still given";
@@ -47,6 +47,8 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     EXPECT_EQ(arguments.timeoutSeconds, 30);
     EXPECT_EQ(arguments.screenshotFolder, "/tmp/shots");
     EXPECT_EQ(arguments.pageTimeoutSeconds, 5);
+    EXPECT_EQ(arguments.glyphSize, "24");
+    EXPECT_EQ(arguments.glyphFont, "/f.ttf");
 }
 
 TEST(CommandLineTest, SiteIsAProfileAndABase)
@@ -107,6 +109,9 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--render", "", "--png", "x.png"}, "--png and --render need a file name"},
         {{"--profile="}, "--profile needs a name or a file"},
         {{"--profile"}, "--profile needs a value"},
+        {{"--glyph-size", "20"}, "bad value for --glyph-size: 20"},
+        {{"--glyph-size", "16px"}, "bad value for --glyph-size: 16px"},
+        {{"--glyph-font="}, "bad value for --glyph-font: "},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -133,7 +138,7 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
          {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
           "--timeout SECONDS", "--page-timeout SECONDS", "--screenshots DIR", "--png FILE",
           "--render PAGE", "--verbose", "--help", "--version", "--profile NAME|FILE",
-          "--list-profiles"}) {
+          "--list-profiles", "--glyph-size 16|24|32", "--glyph-font FILE"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;

@@ -51,6 +51,8 @@ QString textOf(QWidget* widget)
         return button->text();
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
         return frame->title();
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->currentText();
     return {};
 }
 
@@ -78,6 +80,11 @@ TEST_F(FormMainTest, ControlsStartWithTheirPlaceAndText)
         {"TxtWidth", {256, 45, 33, 18}, "30", "单元格宽度"},
         {"Label2", {296, 48, 33, 17}, "间隔:", ""},
         {"TextLine", {328, 45, 33, 18}, "4", "每个字的空行数"},
+        {"LbGlyphSize", {368, 48, 33, 17}, "点阵:", ""},
+        {"CmbGlyphSize",
+         {400, 44, 49, 20},
+         "16",
+         "每个字的点数：点越多，字越精细，容得下的好友越多"},
         {"Frame2", {712, 8, 257, 73}, "作者信息:", ""},
         {"Label6", {16, 48, 225, 17}, "点这里进入软件更新页面", ""},
     };
@@ -136,11 +143,12 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
             chain << widget;
         widget = widget->nextInFocusChain();
     } while (widget != browser->widget() && chain.size() < 20);
-    const QList<QWidget*> expected{
-        browser->widget(),   form.TxtUserName, form.TxtPassWord, form.CmdAddLogin,
-        form.TextNtd,        form.Option2,     form.TextName,    form.TxtHeight,
-        form.TxtWidth,       form.TextLine,    form.Label5,      form.Label6,
-        form.ChkEveryFriend, form.CmbSite,     form.TxtSite,     form.CmdSavePicture};
+    const QList<QWidget*> expected{browser->widget(),   form.TxtUserName,   form.TxtPassWord,
+                                   form.CmdAddLogin,    form.TextNtd,       form.Option2,
+                                   form.TextName,       form.TxtHeight,     form.TxtWidth,
+                                   form.TextLine,       form.Label5,        form.Label6,
+                                   form.ChkEveryFriend, form.CmbGlyphSize,  form.CmbSite,
+                                   form.TxtSite,        form.CmdSavePicture};
     EXPECT_EQ(chain, expected);
 }
 
@@ -173,10 +181,10 @@ protected:
 
     QList<QWidget*> forward() const
     {
-        return {form.TxtPassWord, form.CmdAddLogin,  form.TextNtd,        form.Option2,
-                form.TextName,    form.TxtHeight,    form.TxtWidth,       form.TextLine,
-                form.Label5,      form.Label6,       form.ChkEveryFriend, form.CmbSite,
-                form.TxtSite,     browser->widget(), form.TxtUserName};
+        return {form.TxtPassWord, form.CmdAddLogin, form.TextNtd,        form.Option2,
+                form.TextName,    form.TxtHeight,   form.TxtWidth,       form.TextLine,
+                form.Label5,      form.Label6,      form.ChkEveryFriend, form.CmbGlyphSize,
+                form.CmbSite,     form.TxtSite,     browser->widget(),   form.TxtUserName};
     }
 };
 
@@ -279,6 +287,7 @@ TEST_F(FormMainTest, EveryControlHasANameOfItsOwn)
         {form.Option2, nullptr, "生成名字"},
         {form.TextName, nullptr, "名字"},
         {form.ChkEveryFriend, nullptr, "好友不重复"},
+        {form.CmbGlyphSize, form.LbGlyphSize, "16"},
         {form.TxtHeight, form.Label3, "头像高度"},
         {form.TxtWidth, nullptr, "头像宽度"},
         {form.TextLine, form.Label2, "间隔:"},

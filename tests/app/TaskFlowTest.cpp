@@ -7,6 +7,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/TaskStatus.h"
+#include "generate/FontFinder.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
 
@@ -90,12 +91,17 @@ protected:
         return {url, {}, "<p></p>"};
     }
 
-    bool doneShown() const
+    // The closing message: the system's own text, with a line after it when friends are left
+    // out.
+    bool doneShown() const { return !donePrompt().isNull(); }
+
+    QString donePrompt() const
     {
         for (const auto& box : boxes.shown)
-            if (box.prompt == QString::fromUtf8(TaskController::kDonePrompt))
-                return true;
-        return false;
+            if (box.prompt.section(QLatin1Char('\n'), 0, 0) ==
+                QString::fromUtf8(TaskController::kDonePrompt))
+                return box.prompt;
+        return {};
     }
 
     int shownCount(const QString& prompt) const
@@ -532,6 +538,54 @@ TEST_F(TaskFlowTest, EveryFriendBoxAndTheFallbackFontBesideTheProgramReachThePag
     ASSERT_GT(ids.size(), 60) << "張 is drawn as well as 鹭";
     for (int k = 0; k < ids.size(); ++k)
         ASSERT_EQ(ids[k], QString::number(k + 1)) << "lit dot " << k;
+}
+
+// The status bar says how many friends the page shows; the closing message stays the system's
+// own text while all appear, and adds a line naming a glyph size that holds them all when
+// "好友不重复" leaves some out.
+TEST_F(TaskFlowTest, FriendsLeftOutAreCountedAndASizeThatHoldsThemIsNamed)
+{
+    if (findFontsFor(U"鹭岚").empty())
+        GTEST_SKIP() << "no Chinese outline font (fonts-wqy-microhei)";
+    const QString done = QString::fromUtf8(TaskController::kDonePrompt);
+    const struct
+    {
+        int glyphSize;
+        int friends;
+        bool leftOut;
+    } runs[] = {{16, 300, true}, {32, 300, false}, {16, 100, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(std::to_string(run.glyphSize) + " dots, " + std::to_string(run.friends));
+        boxes.shown.clear();
+        friendListPayload = payload(run.friends);
+        form->TextName->setText("鹭岚");
+        form->ChkEveryFriend->setChecked(true);
+        form->setGlyphSize(run.glyphSize);
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+        const QString status = form->LbFriends->text();
+        const QString prompt = donePrompt();
+        EXPECT_TRUE(status.contains(QStringLiteral("共读取 %1 位").arg(run.friends)))
+            << status.toStdString();
+        if (!run.leftOut) {
+            EXPECT_EQ(prompt, done);
+            EXPECT_TRUE(status.startsWith(QStringLiteral("页面里有 %1 位好友").arg(run.friends)))
+                << status.toStdString();
+            continue;
+        }
+        const QStringList lines = prompt.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << prompt.toStdString();
+        EXPECT_EQ(lines[0], done);
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("共读取 %1 位").arg(run.friends)))
+            << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("24×24")) ||
+                    lines[1].contains(QStringLiteral("32×32")))
+            << lines[1].toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("×"))) << status.toStdString();
+        EXPECT_EQ(
+            linkedIds(browser->values.value("editor")).size(),
+            status.section(QStringLiteral("页面里有 "), 1).section(QLatin1Char(' '), 0, 0).toInt());
+    }
 }
 
 TEST_F(TaskFlowTest, SavePictureButtonSavesTheLastPageWhileTheWindowGoesOn)

@@ -24,6 +24,7 @@ struct Shown
     QString email, password, name, height, width, blankRows, perRow;
     bool friendTable = false;
     bool everyFriend = false;
+    int glyphSize = 16;
 
     bool operator==(const Shown&) const = default;
 };
@@ -32,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& s)
 {
     return out << (s.email + "|" + s.password + "|" + s.name + "|" + s.height + "|" + s.width +
                    "|" + s.blankRows + "|" + s.perRow + (s.friendTable ? "|table" : "|art") +
-                   (s.everyFriend ? "|every" : ""))
+                   (s.everyFriend ? "|every" : "") + "|" + QString::number(s.glyphSize))
                       .toStdString();
 }
 
@@ -71,7 +72,8 @@ protected:
                 form->TextLine->text(),
                 form->TextNtd->text(),
                 form->Option1->isChecked(),
-                form->ChkEveryFriend->isChecked()};
+                form->ChkEveryFriend->isChecked(),
+                form->glyphSize()};
     }
 
     void type(const Shown& values)
@@ -85,6 +87,7 @@ protected:
         form->TextNtd->setText(values.perRow);
         (values.friendTable ? form->Option1 : form->Option2)->setChecked(true);
         form->ChkEveryFriend->setChecked(values.everyFriend);
+        form->setGlyphSize(values.glyphSize);
     }
 
     QByteArray settingsFile() const
@@ -180,7 +183,7 @@ TEST_F(WindowSettingsTest, FirstStartShowsTheStartUpValuesAndKeepsNothingUntilCl
 
 TEST_F(WindowSettingsTest, ValuesSurviveACloseAndANewStartButThePasswordDoesNot)
 {
-    const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true, true};
+    const Shown typed{"me@site.test", "secret-pw", "你好", "24", "28px", "2", "7", true, true, 32};
     start();
     type(typed);
     // Larger than the offscreen screen (800 × 600): kept as it was, on Qt 6.4 and 6.8 alike.
@@ -243,13 +246,15 @@ TEST_F(WindowSettingsTest, APlaceOffEveryScreenIsNotRestored)
 
 TEST_F(WindowSettingsTest, CommandLineValuesWinForTheirRunAndAreNotKept)
 {
-    const Shown kept{"kept@site.test", "", "鹿", "30", "30", "4", "10", true};
+    const Shown kept{"kept@site.test", "", "鹿", "30", "30", "4", "10", true, false, 24};
     start();
     type(kept);
     form->close();
 
-    start({"--email", "given@site.test", "--password", "pw", "--mode", "art", "--name", "给"});
-    EXPECT_EQ(shown(), (Shown{"given@site.test", "pw", "给", "30", "30", "4", "10", false}));
+    start({"--email", "given@site.test", "--password", "pw", "--mode", "art", "--name", "给",
+           "--glyph-size", "32"});
+    EXPECT_EQ(shown(),
+              (Shown{"given@site.test", "pw", "给", "30", "30", "4", "10", false, false, 32}));
     form->TxtWidth->setText("40"); // a box the command line left alone is kept as usual
     form->close();
     EXPECT_FALSE(settingsFile().contains("given@site.test"));

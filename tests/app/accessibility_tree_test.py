@@ -59,6 +59,7 @@ CHINESE_TAB_ROUND = [
     "岫园 (内置主页: 使用说明)",
     "点这里进入软件更新页面",
     "好友不重复",
+    "16",  # the glyph size list reads its choice (its label, "点阵:", is tied to it)
     "人人网",  # the site list reads its choice (its label, "站点:", is tied to it)
     "网站地址",
 ]

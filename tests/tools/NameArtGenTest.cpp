@@ -1,5 +1,6 @@
 // nameart-gen run as a process, as a user runs it.
 #include "app/ProgramVersion.h"
+#include "generate/FontFinder.h"
 #include "generate/PageGenerator.h"
 
 #include "PageLines.h"
@@ -292,14 +293,65 @@ TEST_F(NameArtGenTest, PayloadWithoutFriendsWritesNothingAndSaysSo)
     }
 }
 
+// --glyph-size and --glyph-font make the page the window makes with that size and font; bad
+// values are refused as bad arguments.
+TEST_F(NameArtGenTest, GlyphSizeAndFontReachThePage)
+{
+    if (findFontsFor(U"鹭岚").empty())
+        GTEST_SKIP() << "no Chinese outline font (fonts-wqy-microhei)";
+    for (const int size : {24, 32}) {
+        const ProcessRun result = run({"--glyph-size", std::to_string(size)});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(result.err.empty()) << result.err;
+        GenerationSettings settings;
+        settings.glyphSize = size;
+        EXPECT_EQ(result.out, expectedPage(payload_, settings)) << size;
+        const std::vector<std::string> lines = splitLines(result.out);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.starts_with("<td width="); }),
+                  2 * size * size);
+    }
+    const FontFace face = findFontsFor(U"鹭岚").front();
+    const ProcessRun named = run({"--glyph-size=24", "--glyph-font", face.path});
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    const ProcessRun unreadable = run({"--glyph-size=32", "--glyph-font", folder_.file("none")});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_NE(unreadable.err.find(folder_.file("none")), std::string::npos) << unreadable.err;
+    EXPECT_TRUE(unreadable.out.empty());
+    for (const char* bad : {"8", "20", "x", ""}) {
+        const ProcessRun result = run({"--glyph-size", bad});
+        EXPECT_EQ(result.exitCode, 2) << bad;
+        EXPECT_NE(result.err.find("usage: nameart-gen"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(run({"--glyph-font", ""}).exitCode, 2);
+}
+
+// With every friend once, friends the name has no dots for are counted on standard error with
+// the size that holds them all; characters no outline font draws are named.
+TEST_F(NameArtGenTest, SaysWhatThePageLeavesOut)
+{
+    if (findFontsFor(U"鹭岚").empty())
+        GTEST_SKIP() << "no Chinese outline font (fonts-wqy-microhei)";
+    const std::string many = folder_.write("300.txt", payloadOf(friendsNumbered(300)));
+    const ProcessRun at16 = run({"--every-friend"}, many);
+    EXPECT_EQ(at16.exitCode, 0) << at16.err;
+    EXPECT_NE(at16.err.find(" of 300 friends; --glyph-size "), std::string::npos) << at16.err;
+    EXPECT_TRUE(run({}, many).err.empty());
+    const ProcessRun at32 = run({"--every-friend", "--glyph-size=32"}, many);
+    EXPECT_TRUE(at32.err.empty()) << at32.err;
+    const ProcessRun undrawn = run({"--glyph-size=24", "--name", "鹭\U0002FFFD"});
+    EXPECT_EQ(undrawn.exitCode, 0);
+    EXPECT_EQ(undrawn.err, "nameart-gen: no font draws \U0002FFFD: drawn blank\n");
+}
+
 TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
 {
     const ProcessRun result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option :
          {"--mode", "--name", "--width", "--height", "--blank-rows", "--per-row", "--profile",
-          "--site", "--font", "--fallback-font", "UNIFONT16", "--every-friend", "--out", "PAYLOAD",
-          "--help", "--version"})
+          "--site", "--font", "--fallback-font", "UNIFONT16", "--every-friend", "--glyph-size",
+          "--glyph-font", "--out", "PAYLOAD", "--help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

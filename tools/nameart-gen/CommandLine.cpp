@@ -9,7 +9,7 @@ const char* const kUsage =
     "usage: nameart-gen [--mode art|table] [--name TEXT] [--width W] [--height H] "
     "[--blank-rows N] [--every-friend] [--per-row N] [--profile NAME|FILE] [--site URL] "
     "[--font FILE] "
-    "[--fallback-font FILE] [--out FILE] [PAYLOAD]";
+    "[--fallback-font FILE] [--glyph-size 16|24|32] [--glyph-font FILE] [--out FILE] [PAYLOAD]";
 
 std::string helpText()
 {
@@ -44,10 +44,23 @@ it or when it is -, from standard input. The page is GBK with CR LF line ends.
                     characters, hangul, Thai, accented letters ...): 32 bytes for every
                     code point U+0000..U+FFFF (default: UNIFONT16 found as HZK16 is);
                     without it those characters are blank
+  --glyph-size 16|24|32
+                    dots a side of each drawn character (default 16: the HZK16 and
+                    fallback fonts); 24 and 32 are drawn from an outline font, which
+                    holds more friends and keeps dense characters' strokes. Blank
+                    rows grow with the size (the count given is for 16)
+  --glyph-font FILE an outline font (TrueType, OpenType, the first face of a
+                    collection) for 24 and 32 (default: the machine's fonts for the
+                    name's characters, found through fontconfig)
   --out FILE        where the page goes (default standard output); written whole or
                     not at all
   --help            this text
   --version         the program's name and version
+
+Standard error names the characters no outline font draws at 24 and 32 (they are blank)
+and, with --every-friend,
+how many friends the art shows out of how many were read when some are left out, with the
+glyph size that would hold them all.
 
 Exit status: 0 page written; 1 a file could not be read or written, the font is missing,
 or the payload is under 20 characters (nothing is written then); 2 bad arguments, or a
@@ -105,6 +118,20 @@ Setter flag(bool CommandLine::*field)
     };
 }
 
+bool setGlyphSize(CommandLine& line, const std::string& value)
+{
+    const std::optional<int> size = parseGlyphSize(value);
+    if (size)
+        line.settings.glyphSize = *size;
+    return size.has_value();
+}
+
+bool setGlyphFont(CommandLine& line, const std::string& value)
+{
+    line.settings.glyphFontPath = value;
+    return !value.empty();
+}
+
 bool everyFriend(CommandLine& line, const std::string&)
 {
     line.settings.everyFriend = true;
@@ -129,6 +156,8 @@ std::vector<CommandLineOption> options(CommandLine& line)
         {"--font", "FILE", {}, on(path(&CommandLine::fontPath))},
         {"--fallback-font", "FILE", {}, on(path(&CommandLine::fallbackFontPath))},
         {"--every-friend", "", {}, on(everyFriend)},
+        {"--glyph-size", "16|24|32", {}, on(setGlyphSize)},
+        {"--glyph-font", "FILE", {}, on(setGlyphFont)},
         {"--out", "FILE", {}, on(path(&CommandLine::outPath))},
         {"--help", "", {}, on(flag(&CommandLine::help))},
         {"--version", "", {}, on(flag(&CommandLine::version))},

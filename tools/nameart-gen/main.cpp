@@ -110,6 +110,23 @@ GenerationResult generate(const std::string& payload, const GenerationSettings& 
     return generatePageFromRecords(records, settings);
 }
 
+// What the page leaves out, on standard error: characters the outline fonts do not draw (at
+// 16 dots the fonts are the program's own, and a character they lack has always been blank
+// without a word), and friends the name has no dots for when each is to appear once.
+void reportLosses(const GenerationResult& result, const GenerationSettings& settings)
+{
+    if (!result.undrawn.empty() && settings.glyphSize != kDefaultGlyphSize)
+        std::cerr << "nameart-gen: no font draws " << result.undrawn << ": drawn blank\n";
+    if (!settings.everyFriend || result.friendsShown >= result.friendsRead)
+        return;
+    std::cerr << "nameart-gen: the art shows " << result.friendsShown << " of "
+              << result.friendsRead << " friends; ";
+    if (result.sizeHoldingAll)
+        std::cerr << "--glyph-size " << result.sizeHoldingAll << " holds them all\n";
+    else
+        std::cerr << "no glyph size holds them all\n";
+}
+
 int run(CommandLine& line, const std::optional<SiteProfile>& site)
 {
     if (site) {
@@ -131,6 +148,8 @@ int run(CommandLine& line, const std::optional<SiteProfile>& site)
     std::string error;
     if (!writePage(line.outPath, result.pageBytes, error))
         return fail(error);
+    if (line.settings.mode == PageMode::NameArt)
+        reportLosses(result, line.settings);
     return kWritten;
 }
 
