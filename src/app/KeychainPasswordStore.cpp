@@ -41,7 +41,9 @@ PasswordAnswer answerOf(const QKeychain::Job& job, const QString& password = {})
     }
 }
 
-// Answers once: whichever comes first, the job's end or the bound.
+// Answers once: whichever comes first, the job's end or the bound. The job belongs to no one
+// but itself: the store's library may finish it after the store has gone, and it deletes
+// itself once finished.
 void run(QKeychain::Job* job, int boundMs, PasswordStore::Answered answered,
          std::function<PasswordAnswer(const QKeychain::Job&)> read)
 {
@@ -70,7 +72,7 @@ KeychainPasswordStore::KeychainPasswordStore(int answerBoundMs, QObject* parent)
 
 void KeychainPasswordStore::read(const QString& key, Answered answered)
 {
-    auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService), this);
+    auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService));
     job->setKey(key);
     run(job, m_answerBoundMs, std::move(answered), [](const QKeychain::Job& done) {
         return answerOf(done, static_cast<const QKeychain::ReadPasswordJob&>(done).textData());
@@ -79,7 +81,7 @@ void KeychainPasswordStore::read(const QString& key, Answered answered)
 
 void KeychainPasswordStore::write(const QString& key, const QString& password, Answered answered)
 {
-    auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService), this);
+    auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService));
     job->setKey(key);
     job->setTextData(password);
     run(job, m_answerBoundMs, std::move(answered),
@@ -88,7 +90,7 @@ void KeychainPasswordStore::write(const QString& key, const QString& password, A
 
 void KeychainPasswordStore::remove(const QString& key, Answered answered)
 {
-    auto* job = new QKeychain::DeletePasswordJob(QString::fromLatin1(kService), this);
+    auto* job = new QKeychain::DeletePasswordJob(QString::fromLatin1(kService));
     job->setKey(key);
     run(job, m_answerBoundMs, std::move(answered), [](const QKeychain::Job& done) {
         // Nothing stored is as good as removed.
