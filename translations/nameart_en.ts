@@ -410,6 +410,10 @@
         <translation>Keeps the password in the desktop&apos;s keyring once the login succeeds, and fills it in next time</translation>
     </message>
     <message>
+        <source>正在连接密钥环…</source>
+        <translation>Connecting to the keyring…</translation>
+    </message>
+    <message>
         <source>此程序没有连接密钥环</source>
         <translation>This program is not connected to a keyring</translation>
     </message>

@@ -151,7 +151,7 @@ void FormMain::createAccountFrame()
     // A password on screen in clear text is there for anyone to read.
     TxtPassWord->setEchoMode(QLineEdit::Password);
     CmdAddLogin = place(new QPushButton(tr(kStart), FrmUserLogin), "CmdAddLogin",
-                        twipsRect(2400, 240, 975, 435));
+                        twipsRect(2400, 240, 975, 705));
     ChkRememberPassword = place(new QCheckBox(tr("记住密码"), FrmUserLogin), "ChkRememberPassword",
                                 twipsRect(2400, 735, 975, 255));
     connect(CmdAddLogin, &QPushButton::clicked, this,
@@ -265,20 +265,15 @@ void FormMain::fitCaptions()
     }
 }
 
-// The check box sits right of the password box, below the start button. A caption longer than
-// its place ("Remember password") takes room from the account's boxes and the button, which
-// keep their right edge in line with it.
+// The check box sits in the account frame's title row, at its right end, so that the account's
+// boxes and the start button keep their places and sizes in every language.
 void FormMain::fitRememberBox()
 {
-    constexpr int kGap = 4;
-    const int right = ChkRememberPassword->geometry().right();
-    const int left =
-        std::min(ChkRememberPassword->x(), right + 1 - ChkRememberPassword->sizeHint().width());
-    ChkRememberPassword->setGeometry(left, ChkRememberPassword->y(), right + 1 - left,
-                                     ChkRememberPassword->height());
-    CmdAddLogin->setGeometry(left, CmdAddLogin->y(), right + 1 - left, CmdAddLogin->height());
-    for (QLineEdit* box : {TxtUserName, TxtPassWord})
-        box->resize(std::min(box->width(), left - kGap - box->x()), box->height());
+    constexpr int kMargin = twips(120);
+    const QSize needed = ChkRememberPassword->sizeHint();
+    const int width = std::min(needed.width(), FrmUserLogin->width() - 2 * kMargin);
+    ChkRememberPassword->setGeometry(FrmUserLogin->width() - kMargin - width, 0, width,
+                                     std::max(needed.height(), ChkRememberPassword->height()));
 }
 
 // The site's controls sit in the status bar, left of the picture button, so that none of the

@@ -37,9 +37,12 @@ void RememberedPassword::setStore(PasswordStore* store)
         becomeUnavailable(tr("此程序没有连接密钥环"));
         return;
     }
+    // The box comes on with the store's first answer: a store that cannot be used, or does not
+    // answer, never shows a box that seems to work.
     m_unavailable.clear();
-    m_form.ChkRememberPassword->setEnabled(true);
-    m_form.ChkRememberPassword->setToolTip(tr(kBoxTip));
+    m_answered = false;
+    m_form.ChkRememberPassword->setEnabled(false);
+    m_form.ChkRememberPassword->setToolTip(tr("正在连接密钥环…"));
     lookUp();
 }
 
@@ -58,8 +61,9 @@ void RememberedPassword::lookUpSoon()
 void RememberedPassword::lookUp()
 {
     m_lookUpDelay.stop();
-    if (!available() || m_form.TxtUserName->text().isEmpty())
-        return filled(currentKey(), {PasswordAnswer::Result::NotFound, {}, {}});
+    if (!available())
+        return;
+    // Asked even for no account: the answer says whether the store can be used.
     const QString key = currentKey();
     QPointer<RememberedPassword> self(this);
     m_store->read(key, [self, key](const PasswordAnswer& answer) {
@@ -75,7 +79,14 @@ void RememberedPassword::filled(const QString& key, const PasswordAnswer& answer
     QLineEdit* box = m_form.TxtPassWord;
     const bool boxIsOurs = box->text().isEmpty() || box->text() == m_storedValue;
     if (answer.result == PasswordAnswer::Result::Unavailable)
-        becomeUnavailable(answer.reason);
+        return becomeUnavailable(answer.reason);
+    if (!m_answered) {
+        m_answered = true;
+        m_form.ChkRememberPassword->setEnabled(true);
+        m_form.ChkRememberPassword->setToolTip(tr(kBoxTip));
+    }
+    if (m_form.TxtUserName->text().isEmpty())
+        return;
     if (answer.ok()) {
         if (boxIsOurs)
             box->setText(answer.password);
@@ -98,7 +109,7 @@ void RememberedPassword::filled(const QString& key, const PasswordAnswer& answer
 
 void RememberedPassword::boxClicked(bool checked)
 {
-    if (!checked && available())
+    if (!checked && available() && m_answered)
         forget(currentKey(), tr("已从密钥环删除保存的密码"));
 }
 
@@ -116,7 +127,7 @@ void RememberedPassword::forget(const QString& key, const QString& why)
 // The task's site and account are the ones shown: the controls are locked while it runs.
 void RememberedPassword::loginAnswered(bool accepted)
 {
-    if (!available())
+    if (!available() || !m_answered)
         return;
     const QString key = currentKey();
     const QString password = m_form.TxtPassWord->text();

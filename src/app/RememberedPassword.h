@@ -42,8 +42,9 @@ private:
 
     FormMain& m_form;
     PasswordStore* m_store = nullptr;
-    QString m_unavailable; // why the store cannot be used; empty while it can
-    QString m_storedKey;   // the key whose stored password the box shows
-    QString m_storedValue; // and that password, to tell it from a typed one
-    QTimer m_lookUpDelay;  // an account being typed is looked up once it rests
+    QString m_unavailable;   // why the store cannot be used; empty while it can
+    bool m_answered = false; // the store has answered once: it can be used
+    QString m_storedKey;     // the key whose stored password the box shows
+    QString m_storedValue;   // and that password, to tell it from a typed one
+    QTimer m_lookUpDelay;    // an account being typed is looked up once it rests
 };

@@ -252,8 +252,9 @@ int runWindow(QApplication& app, const ProgramArguments& arguments,
     // An unattended run touches the store only when told to keep the password.
     if (!arguments.autoRun || arguments.rememberPassword)
         form.setPasswordStore(&store);
+    // Checked before the store's first answer; a store that cannot be used unchecks it.
     if (arguments.rememberPassword)
-        form.ChkRememberPassword->setChecked(form.ChkRememberPassword->isEnabled());
+        form.ChkRememberPassword->setChecked(true);
     if (arguments.autoRun)
         QObject::connect(&form.rememberedPassword(), &RememberedPassword::notice, &form,
                          &printError);

@@ -78,8 +78,10 @@ TEST_F(RememberedPasswordTest, WithoutAStoreTheBoxIsOffAndSaysWhy)
     store.unavailable = "密钥环没有解锁";
     form->TxtUserName->setText(kAccount);
     form->setPasswordStore(&store);
-    ASSERT_TRUE(waitUntil([this] { return !box()->isEnabled(); }));
-    EXPECT_TRUE(box()->toolTip().contains("密钥环没有解锁")) << box()->toolTip().toStdString();
+    EXPECT_FALSE(box()->isEnabled()) << "not before the store has answered";
+    ASSERT_TRUE(waitUntil([this] { return box()->toolTip().contains("密钥环没有解锁"); }))
+        << box()->toolTip().toStdString();
+    EXPECT_FALSE(box()->isEnabled());
     EXPECT_FALSE(box()->isChecked());
     // The task goes on as before, the password typed.
     password()->setText(kRight);
@@ -183,16 +185,18 @@ TEST_F(RememberedPasswordTest, AStoredPasswordTheSiteRefusesIsRemoved)
     EXPECT_EQ(form->LbStatus->text(), "站点拒绝了保存的密码，已从密钥环删除");
 }
 
-// A store that never answers holds up neither the window nor a task.
+// A store that never answers holds up neither the window nor a task, and its box never seems
+// to work.
 TEST_F(RememberedPasswordTest, AStoreThatNeverAnswersHoldsUpNothing)
 {
     store.silent = true;
     form->TxtUserName->setText(kAccount);
     form->setPasswordStore(&store);
+    EXPECT_FALSE(box()->isEnabled());
+    EXPECT_EQ(box()->toolTip(), "正在连接密钥环…");
     password()->setText(kRight);
-    box()->click();
     EXPECT_TRUE(runTask());
-    EXPECT_TRUE(store.calls.contains("write " + kKey));
+    EXPECT_EQ(store.calls, QStringList{"read " + kKey});
     EXPECT_TRUE(form->CmdAddLogin->isEnabled());
 }
 

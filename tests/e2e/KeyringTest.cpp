@@ -242,6 +242,8 @@ TEST_F(KeyringTest, TheWindowRemembersFillsAndForgets)
         const std::unique_ptr<WindowSettings> settings = WindowSettings::forUser();
         auto form = window(boxes, store, *settings);
         form->TxtPassWord->setText(kPassword);
+        ASSERT_TRUE(waitUntil([&] { return form->ChkRememberPassword->isEnabled(); }, 30000))
+            << form->ChkRememberPassword->toolTip().toStdString();
         form->ChkRememberPassword->click();
         form->CmdAddLogin->click();
         ASSERT_TRUE(waitUntil([&] { return keyring->lookUp(key).has_value(); }, 30000));
