@@ -233,6 +233,10 @@
         <source>点阵:</source>
         <translation>Dots:</translation>
     </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Remember password</translation>
+    </message>
 </context>
 <context>
     <name>FriendsShown</name>
@@ -351,6 +355,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordStore</name>
+    <message>
+        <source>密钥环出错：%1</source>
+        <translation>The keyring failed: %1</translation>
+    </message>
+    <message>
+        <source>桌面没有密钥环服务（Secret Service 或 KWallet）</source>
+        <translation>The desktop has no keyring service (Secret Service or KWallet)</translation>
+    </message>
+    <message>
+        <source>密钥环没有解锁</source>
+        <translation>The keyring was not unlocked</translation>
+    </message>
+    <message>
+        <source>密钥环在 %1 秒内没有回应</source>
+        <translation>The keyring did not answer within %1 s</translation>
+    </message>
+</context>
+<context>
     <name>PictureMaker</name>
     <message>
         <source>页面太大，无法生成图片 (picture larger than %1 × %1 pixels or %2 pixels in all)</source>
@@ -420,6 +443,37 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedPassword</name>
+    <message>
+        <source>没有可用的密钥环：%1</source>
+        <translation>No keyring to keep the password in: %1</translation>
+    </message>
+    <message>
+        <source>登录成功后把密码保存在桌面的密钥环里，下次自动填入</source>
+        <translation>Keeps the password in the desktop&apos;s keyring once the login succeeds, and fills it in next time</translation>
+    </message>
+    <message>
+        <source>此程序没有连接密钥环</source>
+        <translation>This program is not connected to a keyring</translation>
+    </message>
+    <message>
+        <source>正在连接密钥环…</source>
+        <translation>Connecting to the keyring…</translation>
+    </message>
+    <message>
+        <source>已从密钥环删除保存的密码</source>
+        <translation>The stored password was removed from the keyring</translation>
+    </message>
+    <message>
+        <source>站点拒绝了保存的密码，已从密钥环删除</source>
+        <translation>The site refused the stored password; it was removed from the keyring</translation>
+    </message>
+    <message>
+        <source>密码已保存在密钥环中</source>
+        <translation>The password was stored in the keyring</translation>
     </message>
 </context>
 <context>

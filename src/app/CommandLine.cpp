@@ -76,7 +76,22 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          "the site: a profile's id (see --list-profiles; default renren) or a profile file",
          text(a, &ProgramArguments::profile)},
         {"--email", "TEXT", "account e-mail to fill in", text(a, &ProgramArguments::email)},
-        {"--password", "TEXT", "account password to fill in", text(a, &ProgramArguments::password)},
+        {"--password", "TEXT",
+         "account password to fill in; other local users can read it in the process list "
+         "(ps): --password-file or --password-stdin keep it to you",
+         text(a, &ProgramArguments::password)},
+        {"--password-file", "FILE",
+         "read the password from the first line of FILE, which only you may read (chmod 600)",
+         text(a, &ProgramArguments::passwordFile)},
+        {"--password-stdin", "", "read the password from one line of standard input",
+         flag(a, &ProgramArguments::passwordStdin)},
+        {"--remember-password", "",
+         "keep the password in the desktop's secret store once the site accepts it; "
+         "--auto without a password uses the stored one",
+         flag(a, &ProgramArguments::rememberPassword)},
+        {"--forget-password", "",
+         "remove the stored password of the site and --email from the secret store and exit",
+         flag(a, &ProgramArguments::forgetPassword)},
         {"--mode", "MODE", "art (name art, the default) or table (friend table)",
          oneOf(a, &ProgramArguments::mode, {"art", "table"})},
         {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
@@ -135,6 +150,24 @@ std::optional<std::string> limitTooLong(const ProgramArguments& arguments)
     return std::nullopt;
 }
 
+// One way to give the password; forgetting it is a run of its own, for one account.
+std::optional<std::string> passwordRefusal(const ProgramArguments& arguments)
+{
+    const int given = int(arguments.password.has_value()) +
+                      int(arguments.passwordFile.has_value()) + int(arguments.passwordStdin);
+    if (given > 1)
+        return "--password, --password-file and --password-stdin exclude each other";
+    if (arguments.passwordFile && arguments.passwordFile->empty())
+        return "--password-file needs a file name";
+    if (arguments.forgetPassword) {
+        if (given > 0 || arguments.rememberPassword || arguments.autoRun || arguments.renderPage)
+            return "--forget-password goes with --email and the site only";
+        if (!arguments.email || arguments.email->empty())
+            return "--forget-password needs --email";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args,
@@ -157,6 +190,10 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
     }
     if (arguments.profile && arguments.profile->empty()) {
         error = "--profile needs a name or a file";
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> refusal = passwordRefusal(arguments)) {
+        error = *refusal;
         return std::nullopt;
     }
     if (arguments.renderPage && !arguments.pngPath) {

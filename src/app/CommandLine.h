@@ -19,7 +19,11 @@ struct ProgramArguments
     bool listProfiles = false;
     std::optional<std::string> email;
     std::optional<std::string> password;
-    std::optional<std::string> mode; // "art" or "table"
+    std::optional<std::string> passwordFile; // its first line is the password
+    bool passwordStdin = false;              // one line of standard input is
+    bool rememberPassword = false;           // into the secret store once the site accepts it
+    bool forgetPassword = false;             // out of the secret store, then exit
+    std::optional<std::string> mode;         // "art" or "table"
     std::optional<std::string> name;
     std::optional<std::string> glyphSize; // "16", "24" or "32"
     std::optional<std::string> glyphFont; // an outline font file for 24 and 32

@@ -5,6 +5,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PageGenerators.h"
 #include "app/PictureSaver.h"
+#include "app/RememberedPassword.h"
 #include "app/TaskController.h"
 #include "app/Twips.h"
 #include "app/WindowSettings.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -109,6 +111,8 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes),
       m_profile(std::move(profile)), m_siteChoices{m_profile},
       m_programFolder(std::move(programFolder)), m_pageFolder(pageFolder(m_programFolder)),
+      m_pageFileName(QString::fromStdString(pageFileName(QCoreApplication::applicationPid(),
+                                                         QRandomGenerator::system()->generate()))),
       m_settings(settings), m_taskController(std::make_unique<TaskController>(*this)),
       m_pageGenerators(std::make_unique<PageGenerators>(*this)),
       m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
@@ -128,6 +132,9 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     createSiteControls();
     createPictureButton();
     fitCaptions();
+    fitRememberBox();
+    m_rememberedPassword = new RememberedPassword(*this);
+    connect(m_rememberedPassword, &RememberedPassword::notice, this, &FormMain::showStatus);
     setTabOrder();
     setupAccessibility();
     Form_Load();
@@ -146,6 +153,8 @@ void FormMain::createAccountFrame()
     TxtPassWord->setEchoMode(QLineEdit::Password);
     CmdAddLogin = place(new QPushButton(tr(kStart), FrmUserLogin), "CmdAddLogin",
                         twipsRect(2400, 240, 975, 705));
+    ChkRememberPassword = place(new QCheckBox(tr("记住密码"), FrmUserLogin), "ChkRememberPassword",
+                                twipsRect(2400, 735, 975, 255));
     connect(CmdAddLogin, &QPushButton::clicked, this,
             [this] { m_taskController->CmdAddLogin_Click(); });
 }
@@ -267,6 +276,17 @@ void FormMain::fitCaptions()
     }
 }
 
+// The check box sits in the account frame's title row, at its right end, so that the account's
+// boxes and the start button keep their places and sizes in every language.
+void FormMain::fitRememberBox()
+{
+    constexpr int kMargin = twips(120);
+    const QSize needed = ChkRememberPassword->sizeHint();
+    const int width = std::min(needed.width(), FrmUserLogin->width() - 2 * kMargin);
+    ChkRememberPassword->setGeometry(FrmUserLogin->width() - kMargin - width, 0, width,
+                                     std::max(needed.height(), ChkRememberPassword->height()));
+}
+
 // The site's controls sit in the status bar, left of the picture button, so that none of the
 // window's other controls moves.
 void FormMain::createSiteControls()
@@ -360,11 +380,25 @@ void FormMain::createPictureButton()
 // option buttons share one stop, the author's links last); the controls added since follow.
 void FormMain::setTabOrder()
 {
-    const QList<QWidget*> order{
-        WebMain->widget(), TxtUserName, TxtPassWord,   CmdAddLogin,    TextNtd,
-        Option1,           Option2,     TextName,      TxtHeight,      TxtWidth,
-        TextLine,          Label5,      Label6,        ChkEveryFriend, CmbGlyphSize,
-        CmbSite,           TxtSite,     CmdSavePicture};
+    const QList<QWidget*> order{WebMain->widget(),
+                                TxtUserName,
+                                TxtPassWord,
+                                ChkRememberPassword,
+                                CmdAddLogin,
+                                TextNtd,
+                                Option1,
+                                Option2,
+                                TextName,
+                                TxtHeight,
+                                TxtWidth,
+                                TextLine,
+                                Label5,
+                                Label6,
+                                ChkEveryFriend,
+                                CmbGlyphSize,
+                                CmbSite,
+                                TxtSite,
+                                CmdSavePicture};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The option buttons are one stop, at the chosen one; arrow keys move between them.
@@ -562,7 +596,17 @@ void FormMain::AddNew()
 
 QString FormMain::pageFilePath() const
 {
-    return fromLocal(fileBesideProgram(toLocal(m_pageFolder), kPageFileName));
+    return fromLocal(fileBesideProgram(toLocal(m_pageFolder), toLocal(m_pageFileName)));
+}
+
+void FormMain::loginAnswered(bool accepted)
+{
+    m_rememberedPassword->loginAnswered(accepted);
+}
+
+void FormMain::setPasswordStore(PasswordStore* store)
+{
+    m_rememberedPassword->setStore(store);
 }
 
 QString FormMain::fontFilePath(const char* fileName) const

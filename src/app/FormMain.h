@@ -16,6 +16,8 @@ class MessageBoxes;
 class PageGenerators;
 class PictureSaver;
 class PageLoadDispatcher;
+class PasswordStore;
+class RememberedPassword;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -69,6 +71,11 @@ public:
     void failTask(const QString& message) override;
     void AddNew() override;
     QString pageFilePath() const override;
+    void loginAnswered(bool accepted) override;
+
+    // The desktop's secret store for "记住密码"; none (the default) disables the box.
+    void setPasswordStore(PasswordStore* store);
+    RememberedPassword& rememberedPassword() { return *m_rememberedPassword; }
 
     // The font file of that name (kFontFileName, kFallbackFontFileName) beside the program or
     // in the installed data folder.
@@ -105,6 +112,8 @@ public:
     QLabel* LbPassWord;
     QLineEdit* TxtPassWord;
     QPushButton* CmdAddLogin;
+    // Keeps the password in the desktop's secret store once the site accepts it.
+    QCheckBox* ChkRememberPassword;
 
     QGroupBox* Frame1;
     QRadioButton* Option1;
@@ -171,6 +180,7 @@ private:
     void createPictureButton();
     void createSiteControls();
     void fitCaptions();
+    void fitRememberBox();
     void takeSite();
     void setTabOrder();
     void setupAccessibility();
@@ -181,6 +191,7 @@ private:
     std::vector<SiteProfile> m_siteChoices;
     QString m_programFolder;
     QString m_pageFolder;
+    QString m_pageFileName; // this program's own: see pageFileName
     WindowSettings* m_settings;
     bool m_placeRestored = false;
     TaskFlags m_flags;
@@ -188,5 +199,6 @@ private:
     std::unique_ptr<PageGenerators> m_pageGenerators;
     std::unique_ptr<PageLoadDispatcher> m_dispatcher;
     std::unique_ptr<BlogEntryFiller> m_blogEntryFiller;
-    PictureSaver* m_pictureSaver; // a child of the window
+    PictureSaver* m_pictureSaver;                       // a child of the window
+    RememberedPassword* m_rememberedPassword = nullptr; // a child of the window
 };

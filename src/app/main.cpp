@@ -4,8 +4,11 @@
 #include "app/DisplayPlatform.h"
 #include "app/EngineEnvironment.h"
 #include "app/FormMain.h"
+#include "app/KeychainPasswordStore.h"
+#include "app/PasswordInput.h"
 #include "app/ProgramVersion.h"
 #include "app/QtMessageBoxes.h"
+#include "app/RememberedPassword.h"
 #include "app/RenderCommand.h"
 #include "app/TaskController.h"
 #include "app/Translation.h"
@@ -16,10 +19,12 @@
 #include "sites/SiteProfileCatalog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUrl>
@@ -154,6 +159,71 @@ QString leftOutNotice(const SiteProfileCatalog& catalog)
            messages.join(QCoreApplication::translate("main", "；"));
 }
 
+// The password comes from a file or standard input instead of the command line, where others
+// could read it. False, with the reason said, when it cannot be had.
+bool readGivenPassword(ProgramArguments& arguments)
+{
+    std::string error;
+    std::optional<std::string> password;
+    if (arguments.passwordFile)
+        password = readPasswordFile(*arguments.passwordFile, error);
+    else if (arguments.passwordStdin)
+        password = readPasswordLine(STDIN_FILENO, error);
+    else
+        return true;
+    if (!password) {
+        std::fprintf(stderr, "nameart: %s\n", error.c_str());
+        return false;
+    }
+    arguments.password = std::move(password);
+    return true;
+}
+
+QString storedAccount(const FormMain& form)
+{
+    return QStringLiteral("%1 at %2")
+        .arg(form.TxtUserName->text(), QString::fromStdString(form.profile().base));
+}
+
+void printError(const QString& line)
+{
+    std::fprintf(stderr, "nameart: %s\n", line.toLocal8Bit().constData());
+}
+
+// --forget-password: the stored password of the site and account the window would use goes.
+int forgetPassword(FormMain& form, PasswordStore& store)
+{
+    const QString key = passwordKey(form.profile().base, form.TxtUserName->text());
+    const PasswordAnswer answer = waitForAnswer(
+        [&](PasswordStore::Answered answered) { store.remove(key, std::move(answered)); });
+    if (!answer.ok()) {
+        printError(answer.reason);
+        return 1;
+    }
+    printError(QStringLiteral("no password is stored any more for ") + storedAccount(form));
+    return 0;
+}
+
+// An unattended run given no password takes the stored one; none stored ends the run before
+// any page of the site opens.
+bool takeStoredPassword(FormMain& form, PasswordStore& store)
+{
+    const QString key = passwordKey(form.profile().base, form.TxtUserName->text());
+    const PasswordAnswer answer = waitForAnswer(
+        [&](PasswordStore::Answered answered) { store.read(key, std::move(answered)); });
+    if (answer.ok()) {
+        form.TxtPassWord->setText(answer.password);
+        return true;
+    }
+    QString line = QStringLiteral("no password given (--password-file, --password-stdin) and "
+                                  "none stored for ") +
+                   storedAccount(form);
+    if (!answer.reason.isEmpty())
+        line += QStringLiteral(": ") + answer.reason;
+    printError(line);
+    return false;
+}
+
 int runWindow(QApplication& app, const ProgramArguments& arguments,
               const SiteProfileCatalog& catalog, const std::optional<SiteProfile>& chosen)
 {
@@ -173,6 +243,21 @@ int runWindow(QApplication& app, const ProgramArguments& arguments,
     interactiveBoxes.setParentWidget(&form);
     form.taskController().setPageTimeout(arguments.pageTimeoutSeconds);
     fillFromCommandLine(form, arguments, settings.get());
+
+    KeychainPasswordStore store;
+    if (arguments.forgetPassword)
+        return forgetPassword(form, store);
+    if (arguments.autoRun && !arguments.password && !takeStoredPassword(form, store))
+        return 1;
+    // An unattended run touches the store only when told to keep the password.
+    if (!arguments.autoRun || arguments.rememberPassword)
+        form.setPasswordStore(&store);
+    // Checked before the store's first answer; a store that cannot be used unchecks it.
+    if (arguments.rememberPassword)
+        form.ChkRememberPassword->setChecked(true);
+    if (arguments.autoRun)
+        QObject::connect(&form.rememberedPassword(), &RememberedPassword::notice, &form,
+                         &printError);
     form.showCentred();
 
     if (!arguments.autoRun)
@@ -236,7 +321,7 @@ bool preparePlatform(bool forTheUser)
 int main(int argc, char* argv[])
 {
     std::string error;
-    const std::optional<ProgramArguments> arguments =
+    std::optional<ProgramArguments> arguments =
         parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!arguments) {
         std::fprintf(stderr, "nameart: %s\n%s\n", error.c_str(), programUsage().c_str());
@@ -253,6 +338,8 @@ int main(int argc, char* argv[])
         std::fputs(profileListing(catalog).c_str(), stdout);
         return 0;
     }
+    if (!readGivenPassword(*arguments))
+        return 1;
     reportLeftOut(catalog);
     std::optional<SiteProfile> chosen;
     if (arguments->profile) {
@@ -268,7 +355,8 @@ int main(int argc, char* argv[])
     else
         quietEngine();
     // An unattended task and a page's picture show no one their window.
-    const bool forTheUser = !arguments->autoRun && !arguments->renderPage;
+    const bool forTheUser =
+        !arguments->autoRun && !arguments->renderPage && !arguments->forgetPassword;
     if (!preparePlatform(forTheUser))
         return 1;
     if (!arguments->renderPage)

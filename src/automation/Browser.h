@@ -7,6 +7,7 @@
 #include <QNetworkCookie>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -58,6 +59,13 @@ public:
     virtual std::optional<TextDigest> valueDigest(const QString& nameOrId) = 0;
     // Clicks the element whose name or id is nameOrId.
     virtual bool Click(const QString& nameOrId) = 0;
+    // Writes each field's value (fields by name or id), then clicks the submit element, all in
+    // one step of the page: nothing the page runs meanwhile (its timers, its own scripts) comes
+    // between the fill and the submission and empties or disables a field. Elements the page
+    // lacks are skipped. Returns the names of those found; nothing when the page did not answer.
+    using FormFields = QList<std::pair<QString, QString>>;
+    virtual std::optional<QStringList> submitForm(const FormFields& fields,
+                                                  const QString& submit) = 0;
     // Number of elements in the document's collection of all elements.
     virtual std::optional<int> Length() = 0;
     // innerHTML of the element at index (counted from 0) of that collection.

@@ -42,8 +42,12 @@ public:
     // Ends the running task at once in the idle state and tells the user why.
     virtual void failTask(const QString& message) = 0;
 
+    // The site answered the task's submitted login: it opened the session (accepted), or it
+    // refused the account (said so, or ten login pages in a row).
+    virtual void loginAnswered(bool accepted) { (void)accepted; }
+
     // Fills the blog editor from the page file and ends the task.
     virtual void AddNew() = 0;
-    // Where the page file lives: beside the program.
+    // Where the page file lives: the running program's own, beside the program.
     virtual QString pageFilePath() const = 0;
 };

@@ -234,6 +234,33 @@ bool WebEngineBrowser::Click(const QString& nameOrId)
             .arg(elementByNameOrId(nameOrId)));
 }
 
+// A field the page has disabled would be left out of the submission: WordPress's login page
+// disables its password field when it takes the field for hidden. The field is enabled again,
+// as the user who types into it sees it.
+std::optional<QStringList> WebEngineBrowser::submitForm(const FormFields& fields,
+                                                        const QString& submit)
+{
+    QStringList steps;
+    for (const auto& [nameOrId, text] : fields)
+        steps << QStringLiteral("(function (e) {"
+                                "  if (!e) return;"
+                                "  e.disabled = false; e.value = %2; found.push(%3);"
+                                "})(%1);")
+                     .arg(elementByNameOrId(nameOrId), jsString(text), jsString(nameOrId));
+    const auto answer =
+        evaluate(QStringLiteral("(function () {"
+                                "  var found = [];"
+                                "  %1"
+                                "  var submit = %2;"
+                                "  if (submit) { found.push(%3); submit.click(); }"
+                                "  return found.join('\\n');"
+                                "})()")
+                     .arg(steps.join(QString()), elementByNameOrId(submit), jsString(submit)));
+    if (!answer || answer->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return answer->toString().split(u'\n', Qt::SkipEmptyParts);
+}
+
 std::optional<int> WebEngineBrowser::Length()
 {
     const auto value = evaluate(QStringLiteral("document.getElementsByTagName('*').length"));

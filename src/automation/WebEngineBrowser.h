@@ -61,6 +61,7 @@ public:
     bool setValue(const QString& nameOrId, const QString& text) override;
     std::optional<TextDigest> valueDigest(const QString& nameOrId) override;
     bool Click(const QString& nameOrId) override;
+    std::optional<QStringList> submitForm(const FormFields& fields, const QString& submit) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
     std::optional<QString> elementText(const QString& selector) override;

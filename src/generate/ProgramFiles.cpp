@@ -2,6 +2,7 @@
 
 #include "generate/InstallLayout.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include <stdlib.h>
@@ -17,6 +18,13 @@ std::string fileBesideProgram(const std::string& programFolder, const std::strin
     if (path != "/")
         path += '/';
     return path + fileName;
+}
+
+std::string pageFileName(long processId, unsigned token)
+{
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", token);
+    return "temp-" + std::to_string(processId) + "-" + hex + ".html";
 }
 
 DataFile findDataFile(const std::string& programFolder, const std::string& fileName)

@@ -10,7 +10,12 @@ std::string fileBesideProgram(const std::string& programFolder, const std::strin
 inline constexpr const char* kFontFileName = "HZK16";
 // The whole Basic Multilingual Plane, for the characters HZK16 cannot draw.
 inline constexpr const char* kFallbackFontFileName = "UNIFONT16";
-inline constexpr const char* kPageFileName = "temp.html";
+
+// The page file of one running program: "temp-PID-TOKEN.html". Two programs of one user at
+// the same time (from one build folder, or installed, sharing the cache folder) each write,
+// read back and delete their own; the token keeps apart programs of other process namespaces
+// that share the folder. The name still holds "temp", the page the classifier leaves alone.
+std::string pageFileName(long processId, unsigned token);
 
 // A data file the program reads (a font), as looked up.
 struct DataFile

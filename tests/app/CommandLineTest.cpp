@@ -112,6 +112,16 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--glyph-size", "20"}, "bad value for --glyph-size: 20"},
         {{"--glyph-size", "16px"}, "bad value for --glyph-size: 16px"},
         {{"--glyph-font="}, "bad value for --glyph-font: "},
+        {{"--password", "x", "--password-stdin"},
+         "--password, --password-file and --password-stdin exclude each other"},
+        {{"--password-file", "f", "--password", "x"},
+         "--password, --password-file and --password-stdin exclude each other"},
+        {{"--password-file="}, "--password-file needs a file name"},
+        {{"--forget-password"}, "--forget-password needs --email"},
+        {{"--forget-password", "--email", "a@b", "--auto"},
+         "--forget-password goes with --email and the site only"},
+        {{"--forget-password", "--email", "a@b", "--password-stdin"},
+         "--forget-password goes with --email and the site only"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -129,16 +139,47 @@ TEST(CommandLineTest, TheLongestLimitATimerHoldsIsTaken)
     EXPECT_LE(arguments.timeoutSeconds * 1000LL, (long long)INT_MAX);
 }
 
+TEST(CommandLineTest, PasswordOptions)
+{
+    const ProgramArguments file =
+        parsed({"--password-file", "pw.txt", "--remember-password", "--auto"});
+    EXPECT_EQ(file.passwordFile, "pw.txt");
+    EXPECT_TRUE(file.rememberPassword);
+    EXPECT_FALSE(file.password || file.passwordStdin || file.forgetPassword);
+    EXPECT_TRUE(parsed({"--password-stdin", "--auto"}).passwordStdin);
+    EXPECT_TRUE(parsed({"--forget-password", "--email", "a@b", "--site", "h:1"}).forgetPassword);
+    // The help says that a password on the command line is there for others to read.
+    EXPECT_NE(programHelp().find("other local users can read it in the process list"),
+              std::string::npos);
+}
+
 TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
 {
     const std::string help = programHelp();
     EXPECT_TRUE(help.starts_with(programUsage() + "\n"));
     EXPECT_TRUE(programUsage().starts_with("usage: nameart [--site URL]"));
-    for (const char* option :
-         {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
-          "--timeout SECONDS", "--page-timeout SECONDS", "--screenshots DIR", "--png FILE",
-          "--render PAGE", "--verbose", "--help", "--version", "--profile NAME|FILE",
-          "--list-profiles", "--glyph-size 16|24|32", "--glyph-font FILE"}) {
+    for (const char* option : {"--site URL",
+                               "--email TEXT",
+                               "--password TEXT",
+                               "--mode MODE",
+                               "--name TEXT",
+                               "--auto",
+                               "--timeout SECONDS",
+                               "--page-timeout SECONDS",
+                               "--screenshots DIR",
+                               "--png FILE",
+                               "--render PAGE",
+                               "--verbose",
+                               "--help",
+                               "--version",
+                               "--profile NAME|FILE",
+                               "--list-profiles",
+                               "--glyph-size 16|24|32",
+                               "--glyph-font FILE",
+                               "--password-file FILE",
+                               "--password-stdin",
+                               "--remember-password",
+                               "--forget-password"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;

@@ -101,6 +101,18 @@ TEST_F(FormMainTest, ControlsStartWithTheirPlaceAndText)
     EXPECT_FALSE(form.Option1->isChecked());
     EXPECT_TRUE(form.Option2->isChecked());
     EXPECT_FALSE(form.ChkEveryFriend->isChecked());
+    // In the account frame's title row, at its right end; off until a secret store is given.
+    const QRect remember = form.ChkRememberPassword->geometry();
+    EXPECT_EQ(remember.y(), 0);
+    EXPECT_EQ(remember.right(), form.FrmUserLogin->width() - 9);
+    EXPECT_EQ(remember.width(), form.ChkRememberPassword->sizeHint().width());
+    EXPECT_GT(remember.x(),
+              8 + form.FrmUserLogin->fontMetrics().horizontalAdvance(form.FrmUserLogin->title()))
+        << "clear of the frame's title";
+    EXPECT_EQ(form.ChkRememberPassword->text(), "记住密码");
+    EXPECT_FALSE(form.ChkRememberPassword->isEnabled());
+    EXPECT_FALSE(form.ChkRememberPassword->isChecked());
+    EXPECT_EQ(form.ChkRememberPassword->toolTip(), "没有可用的密钥环：此程序没有连接密钥环");
     EXPECT_FALSE(form.Label4->text().isEmpty());
     EXPECT_FALSE(form.Label5->text().isEmpty());
 }
@@ -143,12 +155,12 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
             chain << widget;
         widget = widget->nextInFocusChain();
     } while (widget != browser->widget() && chain.size() < 20);
-    const QList<QWidget*> expected{browser->widget(),   form.TxtUserName,   form.TxtPassWord,
-                                   form.CmdAddLogin,    form.TextNtd,       form.Option2,
-                                   form.TextName,       form.TxtHeight,     form.TxtWidth,
-                                   form.TextLine,       form.Label5,        form.Label6,
-                                   form.ChkEveryFriend, form.CmbGlyphSize,  form.CmbSite,
-                                   form.TxtSite,        form.CmdSavePicture};
+    const QList<QWidget*> expected{
+        browser->widget(), form.TxtUserName,    form.TxtPassWord,  form.ChkRememberPassword,
+        form.CmdAddLogin,  form.TextNtd,        form.Option2,      form.TextName,
+        form.TxtHeight,    form.TxtWidth,       form.TextLine,     form.Label5,
+        form.Label6,       form.ChkEveryFriend, form.CmbGlyphSize, form.CmbSite,
+        form.TxtSite,      form.CmdSavePicture};
     EXPECT_EQ(chain, expected);
 }
 
@@ -282,6 +294,7 @@ TEST_F(FormMainTest, EveryControlHasANameOfItsOwn)
         {form.TxtUserName, form.LbUserName, "用户名:"},
         {form.TxtPassWord, form.LbPassWord, "密  码:"},
         {form.CmdAddLogin, nullptr, "开始任务"},
+        {form.ChkRememberPassword, nullptr, "记住密码"},
         {form.TextNtd, form.Label1, "每行个数:"},
         {form.Option1, nullptr, "生成好友列表"},
         {form.Option2, nullptr, "生成名字"},

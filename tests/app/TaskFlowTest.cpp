@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,7 +120,13 @@ protected:
         EXPECT_FALSE(form->flags().bBusy);
     }
 
-    QString pageFile() const { return folder.filePath("temp.html"); }
+    // The program's own page file, beside it.
+    QString pageFile() const
+    {
+        EXPECT_EQ(QFileInfo(form->pageFilePath()).absolutePath(),
+                  QFileInfo(folder.path()).absoluteFilePath());
+        return form->pageFilePath();
+    }
 
     QTemporaryDir folder;
     QString friendListPayload = payload(3);
@@ -505,7 +512,8 @@ TEST_F(TaskFlowTest, PageFileGoesToTheCacheWhenTheProgramFolderTakesNoFiles)
     resetForm(folder.filePath("missing/folder"));
     const QString page = form->pageFilePath();
     EXPECT_TRUE(page.startsWith(folder.filePath("cache/"))) << page.toStdString();
-    EXPECT_TRUE(page.endsWith("/temp.html"));
+    EXPECT_TRUE(QRegularExpression("/temp-\\d+-[0-9a-f]{8}\\.html$").match(page).hasMatch())
+        << page.toStdString();
     bool written = false;
     onNewEntryLoad = [&] { written = QFile::exists(page); };
     form->Option1->setChecked(true);
@@ -648,7 +656,7 @@ TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
     form->Option1->setChecked(true);
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
-    EXPECT_TRUE(boxes.shown[1].prompt.contains("temp.html"));
+    EXPECT_TRUE(boxes.shown[1].prompt.contains(form->pageFilePath())) << "the file is named";
     expectIdle();
     EXPECT_FALSE(form->TimerStart->isActive());
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
@@ -1090,3 +1098,49 @@ TEST_F(TaskFlowTest, StatusBarFollowsTheSteps)
 }
 
 } // namespace
+
+// Two windows at once (two programs, or two in one) each write, read back and delete their own
+// page file: a task in one leaves the other's alone.
+TEST_F(TaskFlowTest, EachWindowHasAPageFileOfItsOwn)
+{
+    FakeMessageBoxes otherBoxes;
+    FormMain other(new FakeBrowser, otherBoxes, withBase(builtInProfile(), "http://site.test"),
+                   folder.path());
+    ASSERT_NE(other.pageFilePath(), form->pageFilePath());
+    EXPECT_EQ(QFileInfo(other.pageFilePath()).absolutePath(),
+              QFileInfo(form->pageFilePath()).absolutePath());
+    QFile othersPage(other.pageFilePath());
+    ASSERT_TRUE(othersPage.open(QIODevice::WriteOnly));
+    othersPage.write("<p>the other window's page</p>");
+    othersPage.close();
+
+    form->Option1->setChecked(true);
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+    EXPECT_TRUE(browser->values.value("editor").contains("张3")) << "its own page";
+    EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+    ASSERT_TRUE(othersPage.open(QIODevice::ReadOnly)) << "the other's page is still there";
+    EXPECT_EQ(othersPage.readAll(), "<p>the other window's page</p>");
+}
+
+// A login page whose own script empties the password field whenever it gets a turn (as
+// WordPress's does after a timeout) still receives the password with the form, task after task
+// in one window: the fill and the submission are one step of the page.
+TEST_F(TaskFlowTest, ThePasswordGoesOutWithTheFormThoughThePageEmptiesIt)
+{
+    browser->pageTurn = [](QMap<QString, QString>& values) {
+        if (values.contains("password"))
+            values["password"].clear();
+    };
+    for (int task = 1; task <= 3; ++task) {
+        SCOPED_TRACE(task);
+        boxes.shown.clear();
+        browser->submissions.clear();
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+        ASSERT_EQ(browser->submissions.size(), 1) << "one login, accepted";
+        EXPECT_EQ(browser->submissions[0].value("password"), kPassword);
+        EXPECT_EQ(browser->submissions[0].value("email"), "me@site.test");
+        expectIdle();
+    }
+}

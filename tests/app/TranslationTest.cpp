@@ -10,6 +10,7 @@
 #include "generate/GenerationSettings.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,17 @@ TEST_F(TranslationTest, NoCaptionRunsIntoItsBox)
             << caption->objectName().toStdString();
         EXPECT_GE(box->width(), 30) << box->objectName().toStdString() << " keeps room to type";
     }
+}
+
+// "Remember password" stays in the account frame's title row, clear of the title.
+TEST_F(TranslationTest, TheRememberBoxSitsBesideTheAccountFramesTitle)
+{
+    EXPECT_EQ(form.ChkRememberPassword->text(), "Remember password");
+    const QRect box = form.ChkRememberPassword->geometry();
+    EXPECT_GE(box.width(), captionWidth(form.ChkRememberPassword));
+    EXPECT_GT(box.x(),
+              8 + form.FrmUserLogin->fontMetrics().horizontalAdvance(form.FrmUserLogin->title()));
+    EXPECT_LE(box.right(), form.FrmUserLogin->width());
 }
 
 // The start button's caption still tells start from stop once translated.

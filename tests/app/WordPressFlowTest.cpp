@@ -14,6 +14,7 @@
 #include "sites/WordPressMembers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,7 +82,13 @@ protected:
         EXPECT_FALSE(form->flags().bBusy);
     }
 
-    QString pageFile() const { return folder.filePath("temp.html"); }
+    // The program's own page file, beside it.
+    QString pageFile() const
+    {
+        EXPECT_EQ(QFileInfo(form->pageFilePath()).absolutePath(),
+                  QFileInfo(folder.path()).absoluteFilePath());
+        return form->pageFilePath();
+    }
 
     QTemporaryDir folder;
     FakeMessageBoxes boxes;

@@ -470,7 +470,13 @@ def walk_program(program, language, environment, processes, home):
         check(forward[-1:] == ["<page>"], "%s: the page is the last stop, and Tab leaves it"
               % language)
         if language.startswith("zh"):
-            check(forward == CHINESE_TAB_ROUND + ["<page>"],
+            # "记住密码" is a stop only while a secret store answers on the session bus (one
+            # may be started for it there, as a desktop's bus does).
+            expected = list(CHINESE_TAB_ROUND)
+            remember = next((c for c in controls if name_of(c) == "记住密码"), None)
+            if remember is not None and states_of(remember)["enabled"]:
+                expected.insert(expected.index("密  码:") + 1, "记住密码")
+            check(forward == expected + ["<page>"],
                   "%s: Tab goes in the window's order" % language)
         backward = tab_round(environment, application, user_name, backwards=True)
         print("%s: Shift+Tab: %s" % (language, backward), flush=True)

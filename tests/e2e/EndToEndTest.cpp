@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -351,6 +353,56 @@ TEST(ProgramOutput, AutoFailsWhenThePublishedPageFails)
     EXPECT_FALSE(QImage(home.filePath("shots/nameart-publish-failed.png")).isNull());
     EXPECT_FALSE(QFile::exists(home.filePath("shots/nameart-published.png")));
     EXPECT_FALSE(QImage(home.filePath("shots/nameart-editor.png")).isNull());
+}
+
+QString fetched(const QString& url)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(url)));
+    waitUntil([reply] { return reply->isFinished(); }, 30000);
+    const QString body = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return body;
+}
+
+// Two unattended runs of one user started together from one build folder, each against a site
+// of its own: each writes, reads back and deletes its own page file, and each site's entry
+// holds that site's friends, all of them.
+TEST(ProgramOutput, TwoRunsAtOnceEachFillTheirOwnEditor)
+{
+    const SiteProcess first({"--friends", "23", "--seed", "1"});
+    const SiteProcess second({"--friends", "41", "--seed", "2"});
+    ASSERT_TRUE(first.started() && second.started());
+    QTemporaryDir home;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const SiteProcess* site : {&first, &second}) {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment environment;
+        environment.insert("PATH", "/usr/bin:/bin");
+        environment.insert("HOME", home.path());
+        environment.insert("LANG", "C.UTF-8");
+        program->setProcessEnvironment(environment);
+        program->start(NAMEART_PROGRAM,
+                       {"--site", site->base(), "--email", "demo@nameart.test", "--password",
+                        "demo123", "--auto", "--mode", "table", "--screenshots",
+                        home.filePath(site == &first ? "first" : "second")});
+        runs.push_back(std::move(program));
+    }
+    QStringList pageFiles;
+    for (const auto& run : runs) {
+        ASSERT_TRUE(run->waitForFinished(kTaskTimeoutMs));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        EXPECT_EQ(run->exitCode(), 0)
+            << out.toStdString() << run->readAllStandardError().toStdString();
+        const QRegularExpressionMatch page =
+            QRegularExpression(R"(page generated \(\d+ bytes\) in (\S+))").match(out);
+        ASSERT_TRUE(page.hasMatch()) << out.toStdString();
+        pageFiles << page.captured(1);
+        EXPECT_FALSE(QFile::exists(page.captured(1)));
+    }
+    EXPECT_NE(pageFiles[0], pageFiles[1]);
+    EXPECT_EQ(fetched(first.base() + "/blog/entry?id=1").count("/profile.do?id="), 23);
+    EXPECT_EQ(fetched(second.base() + "/blog/entry?id=1").count("/profile.do?id="), 41);
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.

@@ -245,6 +245,20 @@ TEST_F(WordPressEndToEndTest, ThePublishedPostShowsItsGridWholeOnADesktopAndOnAP
     }
 }
 
+// Task after task in one window, the session of the last one still open: each login page gets
+// the password with the form (the page's own script, which empties or disables the password
+// field, cannot come between the fill and the submission).
+TEST_F(WordPressEndToEndTest, ASecondAndAThirdTaskInOneWindowLogInAsTheFirst)
+{
+    for (int task = 1; task <= 3; ++task) {
+        SCOPED_TRACE(task);
+        form->Option1->setChecked(task == 2);
+        ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+        EXPECT_EQ(form->flags().nLoginTries, 1) << "one login, accepted";
+        expectIdle();
+    }
+}
+
 TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
 {
     const QString message = runTask({site().admin().user, "not-the-password"});

@@ -182,12 +182,34 @@ TEST_F(InstallTest, ManualPagesDocumentEveryOption)
 {
     const std::string page = unzipped(installed("share/man/man1/nameart.1.gz"));
     EXPECT_TRUE(page.find(".TH NAMEART \"1\"") != std::string::npos) << page.substr(0, 200);
-    for (const char* option : {"site", "email", "password", "mode", "name", "auto", "timeout",
-                               "screenshots", "help", "version", "profile", "list\\-profiles"})
+    for (const char* option :
+         {"site", "email", "password", "mode", "name", "auto", "timeout", "screenshots", "help",
+          "version", "profile", "list\\-profiles", "password\\-file", "password\\-stdin",
+          "remember\\-password", "forget\\-password"})
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
+    EXPECT_NE(page.find("other local users"), std::string::npos)
+        << "a password on the command line is there for others to read";
     EXPECT_NE(unzipped(installed("share/man/man1/nameart-gen.1.gz")).find("\\-\\-per\\-row"),
               std::string::npos);
     EXPECT_NE(page.find("GPL\\-3.0\\-or\\-later"), std::string::npos) << "from --version";
+}
+
+// The keyring's library is one the program links, so the package's computed dependencies name
+// it; the secret store itself is only recommended: the desktop chooses it.
+TEST_F(InstallTest, TheKeyringLibraryIsLinkedAndTheStoreRecommended)
+{
+    const ProcessRun needed = run({"readelf", "-d", installed("bin/nameart")});
+    ASSERT_EQ(needed.exitCode, 0) << needed.err;
+    EXPECT_NE(needed.out.find("[libqt6keychain.so.1]"), std::string::npos) << needed.out;
+    const std::string cpack = TemporaryFolder::read(NAMEART_BUILD_DIR "/CPackConfig.cmake");
+    EXPECT_NE(cpack.find("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"libsecret-1-0, gnome-keyring | "
+                         "keepassxc | kwalletmanager\")"),
+              std::string::npos);
+    const std::size_t depends = cpack.find("set(CPACK_DEBIAN_PACKAGE_DEPENDS");
+    ASSERT_NE(depends, std::string::npos);
+    EXPECT_EQ(cpack.substr(depends, cpack.find('\n', depends) - depends).find("keyring"),
+              std::string::npos)
+        << "no secret store among the dependencies";
 }
 
 // Debian's own rules for what it keeps under /usr/share/doc: a machine-readable copyright
@@ -288,9 +310,12 @@ TEST_F(InstallTest, TaskRunsFromAReadOnlyProgramFolderWithThePageInTheCache)
         << task.out;
     EXPECT_GT(std::stoi(generated[1]), 1000);
     const std::string pageFile = generated[2];
-    EXPECT_EQ(pageFile, cache + "/nameart/temp.html");
+    EXPECT_TRUE(std::regex_match(pageFile, std::regex(R"(.*/nameart/temp-\d+-[0-9a-f]{8}\.html)")))
+        << pageFile;
+    EXPECT_EQ(fs::path(pageFile).parent_path(), fs::path(cache + "/nameart"));
     EXPECT_FALSE(fs::exists(pageFile));
-    EXPECT_FALSE(fs::exists(installed("bin/temp.html")));
+    for (const fs::directory_entry& entry : fs::directory_iterator(installed("bin")))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("temp")) << entry.path();
 
     // The editor held the name drawn with the installed font: the published entry shows it.
     httplib::Client client("127.0.0.1", port);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 FakeBrowser::FakeBrowser() : m_ownedWidget(std::make_unique<QWidget>())
 {
@@ -63,8 +64,15 @@ void FakeBrowser::setSilent(bool silent)
     m_silent = silent;
 }
 
+void FakeBrowser::takePageTurn()
+{
+    if (pageTurn)
+        pageTurn(values);
+}
+
 bool FakeBrowser::setValue(const QString& nameOrId, const QString& text)
 {
+    takePageTurn();
     m_answered = !unanswered.contains(nameOrId);
     if (!m_answered || !m_page.elements.contains(nameOrId))
         return false;
@@ -81,10 +89,41 @@ std::optional<TextDigest> FakeBrowser::valueDigest(const QString& nameOrId)
 
 bool FakeBrowser::Click(const QString& nameOrId)
 {
+    takePageTurn();
     m_answered = !unanswered.contains(nameOrId);
     if (!m_answered || !m_page.elements.contains(nameOrId))
         return false;
+    click(nameOrId);
+    return true;
+}
+
+std::optional<QStringList> FakeBrowser::submitForm(const FormFields& fields, const QString& submit)
+{
+    takePageTurn();
+    m_answered = !unanswered.contains(submit) &&
+                 std::none_of(fields.begin(), fields.end(), [this](const auto& field) {
+                     return unanswered.contains(field.first);
+                 });
+    if (!m_answered)
+        return std::nullopt;
+    QStringList found;
+    for (const auto& [nameOrId, text] : fields) {
+        if (!m_page.elements.contains(nameOrId))
+            continue;
+        values[nameOrId] = storedValue ? storedValue(nameOrId, text) : text;
+        found << nameOrId;
+    }
+    if (m_page.elements.contains(submit)) {
+        found << submit;
+        click(submit);
+    }
+    return found;
+}
+
+void FakeBrowser::click(const QString& nameOrId)
+{
     clicks << nameOrId;
+    submissions << values;
     if (clickLeadsTo) {
         const QString next = clickLeadsTo(nameOrId);
         if (!next.isEmpty()) {
@@ -94,7 +133,6 @@ bool FakeBrowser::Click(const QString& nameOrId)
                 QTimer::singleShot(0, this, &FakeBrowser::completeLoad);
         }
     }
-    return true;
 }
 
 std::optional<int> FakeBrowser::Length()

@@ -50,6 +50,10 @@ public:
     std::function<std::optional<QVariant>(const QString& script,
                                           const QMap<QString, QString>& pageTexts)>
         scriptAnswer;
+    // The page's own scripts get their turn: called before each operation the task asks of the
+    // page (as a page's timers run between two scripts the program sends it). May change
+    // values, as WordPress's login page empties its password field.
+    std::function<void(QMap<QString, QString>& values)> pageTurn;
     // Elements whose operations get no answer from the page at all.
     QStringList unanswered;
     // False: loads stay pending until completeLoad() is called.
@@ -57,6 +61,8 @@ public:
 
     QStringList navigations;
     QStringList clicks;
+    // The values the page held at each click: what a submitted form sent.
+    QList<QMap<QString, QString>> submissions;
     QMap<QString, QString> values;    // element values written on the current page
     QMap<QString, QString> pageTexts; // variables set on the current page
     QStringList fetches;              // every address requested from a page, in order
@@ -83,6 +89,7 @@ public:
     bool setValue(const QString& nameOrId, const QString& text) override;
     std::optional<TextDigest> valueDigest(const QString& nameOrId) override;
     bool Click(const QString& nameOrId) override;
+    std::optional<QStringList> submitForm(const FormFields& fields, const QString& submit) override;
     std::optional<int> Length() override;
     std::optional<QString> innerHtml(int index) override;
     std::optional<QString> elementText(const QString& selector) override;
@@ -98,6 +105,8 @@ public:
 
 private:
     FakePage pageAt(const QString& url) const;
+    void takePageTurn();
+    void click(const QString& nameOrId);
 
     QWidget* m_widget; // owned by whoever parents it (the window), else by us
     std::unique_ptr<QWidget> m_ownedWidget;
