@@ -71,6 +71,10 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
         {"--password", "TEXT", "account password to fill in", text(a, &ProgramArguments::password)},
         {"--mode", "MODE", "art (name art, the default) or table (friend table)",
          oneOf(a, &ProgramArguments::mode, {"art", "table"})},
+        {"--friends", "SOURCE",
+         "where a blog's friends come from: members, commenters or all (default: the "
+         "profile's; a site with one source ignores it)",
+         oneOf(a, &ProgramArguments::friends, {"members", "commenters", "all"})},
         {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
         {"--auto", "", "run one task unattended, save two screenshots and exit",
          flag(a, &ProgramArguments::autoRun)},

@@ -17,6 +17,7 @@ struct ProgramArguments
     std::optional<std::string> email;
     std::optional<std::string> password;
     std::optional<std::string> mode; // "art" or "table"
+    std::optional<std::string> friends; // "members", "commenters" or "all"
     std::optional<std::string> name;
     bool autoRun = false;
     int timeoutSeconds = 120;

@@ -7,8 +7,10 @@
 #include <QNetworkCookie>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -69,6 +71,16 @@ public:
     // in time or the page went away meanwhile.
     virtual std::optional<FetchAnswer> fetch(const QString& url,
                                              const QMap<QString, QString>& headers) = 0;
+    // Requests every address as fetch does, all of them under way at once, and waits for all
+    // the answers: in the order of the addresses, each nothing when it did not come in time.
+    virtual std::vector<std::optional<FetchAnswer>> fetchAll(const QStringList& urls,
+                                                             const QMap<QString, QString>& headers)
+    {
+        std::vector<std::optional<FetchAnswer>> answers;
+        for (const QString& url : urls)
+            answers.push_back(fetch(url, headers));
+        return answers;
+    }
     // Puts a text of any size on the page as the global variable name, for a script to use.
     virtual bool setPageText(const QString& name, const QString& text) = 0;
     // Runs one of the program's own scripts in the page and gives the value of its last

@@ -264,6 +264,29 @@ std::optional<QString> WebEngineBrowser::elementText(const QString& selector)
 std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
                                                    const QMap<QString, QString>& headers)
 {
+    return fetchAll({url}, headers).front();
+}
+
+// Every request is under way before the first answer is waited for, so that they are answered
+// side by side; the answers are then picked up in order, within one time limit.
+std::vector<std::optional<FetchAnswer>>
+WebEngineBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>& headers)
+{
+    std::vector<std::optional<QString>> started;
+    for (const QString& url : urls)
+        started.push_back(startFetch(url, headers));
+    const QDeadlineTimer deadline(FetchTimeoutMs);
+    std::vector<std::optional<FetchAnswer>> answers;
+    for (const std::optional<QString>& slot : started) {
+        const std::optional<QString> result = slot ? fetchResult(*slot, deadline) : std::nullopt;
+        answers.push_back(result ? std::optional(fetchAnswerOf(*result)) : std::nullopt);
+    }
+    return answers;
+}
+
+std::optional<QString> WebEngineBrowser::startFetch(const QString& url,
+                                                    const QMap<QString, QString>& headers)
+{
     QJsonObject requestHeaders;
     for (auto header = headers.begin(); header != headers.end(); ++header)
         requestHeaders.insert(header.key(), header.value());
@@ -286,10 +309,12 @@ std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
                  QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact))));
     if (!started)
         return std::nullopt;
-    const std::optional<QString> result = fetchResult(slot);
-    if (!result)
-        return std::nullopt;
-    const QJsonObject answer = QJsonDocument::fromJson(result->toUtf8()).object();
+    return slot;
+}
+
+FetchAnswer WebEngineBrowser::fetchAnswerOf(const QString& result)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(result.toUtf8()).object();
     FetchAnswer fetched;
     fetched.status = answer.value(QStringLiteral("status")).toInt();
     fetched.error = answer.value(QStringLiteral("error")).toString();
@@ -303,7 +328,8 @@ std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
 // The answer of the request in slot once it has come, taken off the page; nothing when the time
 // is up or the page that made the request has gone (its slots go with it). Until the answer
 // comes the slot reads 0 (a script's null would not tell a wait from a failure).
-std::optional<QString> WebEngineBrowser::fetchResult(const QString& slot)
+std::optional<QString> WebEngineBrowser::fetchResult(const QString& slot,
+                                                     const QDeadlineTimer& deadline)
 {
     const QString take = QStringLiteral("(function (store) {"
                                         "  if (!store || !(%1 in store)) return false;"
@@ -311,7 +337,6 @@ std::optional<QString> WebEngineBrowser::fetchResult(const QString& slot)
                                         "  delete store[%1]; return answer;"
                                         "})(window.nameartFetches)")
                              .arg(jsString(slot));
-    const QDeadlineTimer deadline(FetchTimeoutMs);
     while (!deadline.hasExpired()) {
         const auto value = evaluate(take);
         if (!value || value->typeId() == QMetaType::Bool)

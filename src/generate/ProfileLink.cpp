@@ -8,3 +8,8 @@ std::string profileHref(const FriendRecord& record, const std::string& mainHost)
         return htmlEscape(record.link);
     return "http://" + mainHost + "/profile.do?id=" + htmlEscape(record.id);
 }
+
+std::string profileRel(const FriendRecord& record)
+{
+    return record.guest ? " rel='nofollow ugc'" : "";
+}

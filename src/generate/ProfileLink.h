@@ -9,3 +9,7 @@
 // mainHost, written as the page has always written it ("http://HOST/profile.do?id=ID", the
 // host as it stands and the id escaped).
 std::string profileHref(const FriendRecord& record, const std::string& mainHost);
+
+// What a guest's link says of itself, as blogs mark their commenters' links: " rel='nofollow
+// ugc'"; nothing for everyone else, whose links stay as they have always been written.
+std::string profileRel(const FriendRecord& record);

@@ -58,6 +58,13 @@ TEST(CommandLineTest, SiteIsAProfileAndABase)
     EXPECT_FALSE(parsed({}).profile);
 }
 
+TEST(CommandLineTest, FriendsComeFromTheSourceGivenOrTheProfiles)
+{
+    for (const char* source : {"members", "commenters", "all"})
+        EXPECT_EQ(parsed({"--friends", source}).friends, source);
+    EXPECT_FALSE(parsed({}).friends) << "the profile's own default";
+}
+
 TEST(CommandLineTest, PictureOfTheTaskOrOfAPageFile)
 {
     const ProgramArguments task = parsed({"--auto", "--png", "a.png"});
@@ -81,6 +88,8 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--colour", "red"}, "unknown option --colour"},
         {{"-platform", "xcb"}, "unknown option -platform"},
         {{"--mode", "poster"}, "bad value for --mode: poster"},
+        {{"--friends", "everyone"}, "bad value for --friends: everyone"},
+        {{"--friends", "Members"}, "bad value for --friends: Members"},
         {{"--timeout", "0"}, "bad value for --timeout: 0"},
         {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
         {{"--page-timeout", "-1"}, "bad value for --page-timeout: -1"},
@@ -109,10 +118,10 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
     EXPECT_TRUE(help.starts_with(programUsage() + "\n"));
     EXPECT_TRUE(programUsage().starts_with("usage: nameart [--site URL]"));
     for (const char* option :
-         {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--name TEXT", "--auto",
-          "--timeout SECONDS", "--page-timeout SECONDS", "--screenshots DIR", "--png FILE",
-          "--render PAGE", "--verbose", "--help", "--version", "--profile NAME|FILE",
-          "--list-profiles"}) {
+         {"--site URL", "--email TEXT", "--password TEXT", "--mode MODE", "--friends SOURCE",
+          "--name TEXT", "--auto", "--timeout SECONDS", "--page-timeout SECONDS",
+          "--screenshots DIR", "--png FILE", "--render PAGE", "--verbose", "--help", "--version",
+          "--profile NAME|FILE", "--list-profiles"}) {
         EXPECT_NE(programUsage().find(std::string("[") + option + "]"), std::string::npos)
             << option;
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;

@@ -124,6 +124,13 @@ std::optional<FetchAnswer> FakeBrowser::fetch(const QString& url,
     return fetchAnswer ? fetchAnswer(url, headers) : std::nullopt;
 }
 
+std::vector<std::optional<FetchAnswer>> FakeBrowser::fetchAll(const QStringList& urls,
+                                                              const QMap<QString, QString>& headers)
+{
+    fetchBatches << urls;
+    return Browser::fetchAll(urls, headers);
+}
+
 bool FakeBrowser::setPageText(const QString& name, const QString& text)
 {
     pageTexts[name] = text;
