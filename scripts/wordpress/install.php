@@ -1,8 +1,9 @@
 <?php
 // Installs the test site into an instance folder whose database server is running, without a
 // browser: the site, its administrator, an author, 250 members with mixed-script display names
-// and a PNG avatar for each, a few published posts. Writes DIR/accounts (the lines
-// scripts/wordpress-site prints) and DIR/members.tsv (id, login, display name as typed).
+// and a PNG avatar for each, a few published posts and their comments (comments.php). Writes
+// DIR/accounts (the lines scripts/wordpress-site prints), DIR/members.tsv (id, login, display
+// name as typed), DIR/commenters.tsv and DIR/comments (see comments.php).
 //
 //     NAMEART_WP_HOME=http://127.0.0.1:PORT NAMEART_WP_THEME=THEME php install.php DIR
 
@@ -20,6 +21,7 @@ define('WP_INSTALLING', true);
 require ABSPATH . 'wp-load.php';
 require ABSPATH . 'wp-admin/includes/upgrade.php';
 require __DIR__ . '/members.php';
+require __DIR__ . '/comments.php';
 
 // WordPress 6.8 hashes passwords with bcrypt: at its usual cost the 252 accounts take most of a
 // minute on a busy machine. A test site's passwords need no such cost; 6.1 has no such option.
@@ -28,6 +30,9 @@ add_filter('wp_hash_password_options', fn($options) => ['cost' => 4] + $options)
 const ADMIN = ['admin', 'admin123'];
 const AUTHOR = ['author', 'author123'];
 const MEMBER_PASSWORD = 'member123';
+// The community of a new site: approved comments, and the guests who leave most of them.
+const NAMEART_COMMENTS = 600;
+const NAMEART_COMMENTERS = 120;
 
 $installed = wp_install('nameart test site', ADMIN[0], 'admin@nameart.test', true, '', ADMIN[1]);
 $admin_id = $installed['user_id'];
@@ -69,6 +74,11 @@ foreach (get_users(['fields' => 'ID']) as $id) {
     write_avatar((int) $id, "$root/site/wp-content/uploads/avatars");
 }
 write_avatar(0, "$root/site/wp-content/uploads/avatars");
+for ($k = 0; $k < NAMEART_GUEST_AVATARS; $k++) {
+    write_avatar(1000 + $k, "$root/site/wp-content/uploads/avatars", "guest-$k", "g$k");
+}
+// The community: comments by guests and members (scripts/wordpress-site --comments replaces them).
+nameart_write_commenters($root, nameart_seed_comments(NAMEART_COMMENTS, NAMEART_COMMENTERS));
 
 file_put_contents("$root/accounts", sprintf(
     "admin: %s %s\nauthor: %s %s\nmembers: %d\n",
@@ -83,8 +93,9 @@ function publish_post(int $author, string $title): void
 }
 
 // A 96x96 picture that tells users apart at a glance: a colour of their own, a head and
-// shoulders, and the number. User 0 (anyone without an account) is grey.
-function write_avatar(int $id, string $folder): void
+// shoulders, and the number (or label). User 0 (anyone without an account or picture) is grey;
+// guests have pictures of their own, named guest-K.
+function write_avatar(int $id, string $folder, ?string $file = null, ?string $label = null): void
 {
     wp_mkdir_p($folder);
     $image = imagecreatetruecolor(96, 96);
@@ -95,8 +106,8 @@ function write_avatar(int $id, string $folder): void
     imagefilledellipse($image, 48, 36, 38, 38, $light);
     imagefilledellipse($image, 48, 98, 72, 60, $light);
     $dark = imagecolorallocate($image, intdiv($r, 3), intdiv($g, 3), intdiv($b, 3));
-    imagestring($image, 3, 4, 2, (string) $id, $dark);
-    imagepng($image, "$folder/$id.png");
+    imagestring($image, 3, 4, 2, $label ?? (string) $id, $dark);
+    imagepng($image, "$folder/" . ($file ?? (string) $id) . '.png');
     imagedestroy($image);
 }
 

@@ -57,7 +57,8 @@ WordPressSite::~WordPressSite()
 }
 
 // The script's lines: "listening on URL", "admin: USER PASSWORD", "author: USER PASSWORD",
-// "members: N"; its messages go to the same channel and are left alone.
+// "members: N", "comments: N approved by M commenters"; its messages go to the same channel and are
+// left alone.
 void WordPressSite::readSiteLines(const QString& output)
 {
     QString base;
@@ -72,6 +73,11 @@ void WordPressSite::readSiteLines(const QString& output)
             m_author = accountFrom(value);
         else if (line.startsWith(QLatin1String("members: ")))
             m_members = value.toInt();
+        else if (line.startsWith(QLatin1String("comments: "))) {
+            const QStringList words = value.split(u' ', Qt::SkipEmptyParts);
+            m_comments = words.value(0).toInt();
+            m_commenters = words.value(3).toInt();
+        }
     }
     // Started means everything was there.
     if (!m_admin.user.isEmpty() && !m_author.user.isEmpty() && m_members > 0)

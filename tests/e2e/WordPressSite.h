@@ -34,6 +34,11 @@ public:
     // An author: not an administrator, so the members list shows only those with posts.
     Account author() const { return m_author; }
     int members() const { return m_members; }
+    // Approved comments, and the commenters who are not members (one a person); commenters.tsv in
+    // the folder lists those in the order a reader lists them: approved comments, the first and
+    // the latest comment's id, the name and web address on the latest.
+    int comments() const { return m_comments; }
+    int commenters() const { return m_commenters; }
     // The instance's folder; members.tsv in it lists the members (id, login, display name).
     QString folder() const { return m_folder; }
     // What the script printed, for a message when it did not start.
@@ -49,6 +54,8 @@ private:
     Account m_admin;
     Account m_author;
     int m_members = 0;
+    int m_comments = 0;
+    int m_commenters = 0;
 };
 
 // Starts one site before a test program's first test and stops it after the last. Register it

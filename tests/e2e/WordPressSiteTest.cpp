@@ -153,6 +153,41 @@ const WordPressSite& site()
     return WordPressSiteEnvironment::site();
 }
 
+// Every page of a comments query as the administrator sees it (edit context: with e-mail).
+QJsonArray allComments(const QString& base, const WordPressSite::Account& admin,
+                       const QString& query)
+{
+    Visitor visitor(base);
+    EXPECT_EQ(visitor.logIn(admin, admin.password).status, 302);
+    const QByteArray nonce = visitor.restNonce();
+    QJsonArray comments;
+    for (int page = 1; page <= 300; ++page) {
+        const Answer answer = visitor.get(
+            QString("/?rest_route=/wp/v2/comments&context=edit&per_page=100&orderby=id&order=asc"
+                    "&page=%1%2")
+                .arg(page)
+                .arg(query),
+            nonce);
+        EXPECT_EQ(answer.status, 200) << answer.body.left(300).toStdString();
+        for (const QJsonValue& comment : QJsonDocument::fromJson(answer.body).array())
+            comments.append(comment);
+        if (answer.status != 200 || page >= answer.headers.value("x-wp-totalpages").toInt())
+            break;
+    }
+    return comments;
+}
+
+// commenters.tsv: approved comments, first and latest comment's id, name, web address.
+QList<QStringList> commentersFile(const WordPressSite& site)
+{
+    QFile file(QDir(site.folder()).filePath("commenters.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+        rows << line.split('\t');
+    return rows;
+}
+
 TEST(WordPressSiteTest, LoginFormHasTheFieldsAPersonFillsIn)
 {
     const Answer answer = Visitor(site().base()).get("/wp-login.php");
@@ -264,6 +299,95 @@ TEST(WordPressSiteTest, AvatarsArePicturesTheSiteServes)
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.headers.value("content-type"), "image/png");
     EXPECT_TRUE(answer.body.startsWith("\x89PNG\r\n\x1a\n"));
+}
+
+// The community a blog has: guests and members who comment, and what a reader must leave out.
+TEST(WordPressSiteTest, CommentsComeFromGuestsAndMembersBesideOnesThatAreNotApproved)
+{
+    const QJsonArray approved = allComments(site().base(), site().admin(), "");
+    EXPECT_EQ(approved.size(), site().comments());
+    int byMembers = 0;
+    QSet<QString> guestAddresses;
+    for (const QJsonValue& comment : approved) {
+        EXPECT_EQ(comment["status"].toString(), "approved");
+        EXPECT_EQ(comment["type"].toString(), "comment");
+        if (comment["author"].toInt() > 0)
+            ++byMembers;
+        else
+            guestAddresses << comment["author_email"].toString().trimmed().toLower();
+    }
+    EXPECT_GT(byMembers, 5);
+    EXPECT_TRUE(guestAddresses.contains(""));                        // guests without address
+    EXPECT_TRUE(guestAddresses.contains("case.guest@example.test")); // written three ways
+    for (const char* query :
+         {"&status=hold", "&status=spam", "&status=trash", "&type=pingback", "&type=trackback"})
+        EXPECT_FALSE(allComments(site().base(), site().admin(), query).isEmpty()) << query;
+}
+
+TEST(WordPressSiteTest, CommentersAreListedOnceEachMostCommentsFirstWithHostileOnesAmongThem)
+{
+    const QList<QStringList> rows = commentersFile(site());
+    ASSERT_EQ(rows.size(), site().commenters());
+    QStringList names;
+    QStringList addresses;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 5) << rows[i].join('|').toStdString();
+        names << rows[i][3];
+        addresses << rows[i][4];
+        if (i == 0)
+            continue;
+        const int count = rows[i][0].toInt(), before = rows[i - 1][0].toInt();
+        EXPECT_TRUE(count < before ||
+                    (count == before && rows[i][1].toInt() > rows[i - 1][1].toInt()))
+            << "row " << i;
+    }
+    EXPECT_GE(rows.first()[0].toInt(), 24); // a guest who talks a lot
+    EXPECT_EQ(rows.last()[0].toInt(), 1);
+    EXPECT_EQ(names.count("Anonymous"), 3); // no address: one a name and web address
+    for (const char* hostile : {"<script>", "onerror=", "<b>bold</b>"})
+        EXPECT_EQ(names.filter(hostile).size(), 1) << hostile;
+    for (const char* scheme : {"javascript:", "JavaScript:", "data:", "ftp:"})
+        EXPECT_EQ(
+            addresses.filter(QRegularExpression("^" + QRegularExpression::escape(scheme))).size(),
+            1)
+            << scheme;
+    for (const char* absent : {"Pending Only", "Spam Bot", "Trashed Guest", "Some Blog"})
+        EXPECT_FALSE(names.contains(absent)) << absent;
+}
+
+TEST(WordPressSiteTest, GuestsAvatarsArePicturesOfTheirOwnOnTheSite)
+{
+    const QJsonArray approved = allComments(site().base(), site().admin(), "");
+    QSet<QString> pictures;
+    for (const QJsonValue& comment : approved) {
+        if (comment["author"].toInt() == 0)
+            pictures << comment["author_avatar_urls"]["96"].toString();
+    }
+    EXPECT_GT(pictures.size(), 50);
+    const QString one = *pictures.begin();
+    ASSERT_TRUE(one.startsWith(site().base() + "/")) << one.toStdString();
+    const Answer answer = Visitor(site().base()).get(one.mid(site().base().size()));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.body.startsWith("\x89PNG\r\n\x1a\n"));
+}
+
+// A site of its own: as many comments as asked for, and a comments route a plugin has closed.
+TEST(WordPressSiteTest, CommentsOptionsSetHowManyAndCloseTheRoute)
+{
+    const WordPressSite busy(
+        {"--comments", "1500", "--commenters", "150", "--comments-refusal", "403"});
+    ASSERT_TRUE(busy.started()) << busy.output().toStdString();
+    EXPECT_EQ(busy.comments(), 1500);
+    EXPECT_GE(busy.commenters(), 150);
+    Visitor visitor(busy.base());
+    ASSERT_EQ(visitor.logIn(busy.admin(), busy.admin().password).status, 302);
+    const QByteArray nonce = visitor.restNonce();
+    const Answer closed = visitor.get("/?rest_route=/wp/v2/comments&context=edit", nonce);
+    EXPECT_EQ(closed.status, 403);
+    const QJsonObject error = QJsonDocument::fromJson(closed.body).object();
+    EXPECT_EQ(error["code"].toString(), "rest_forbidden");
+    EXPECT_FALSE(error["message"].toString().isEmpty());
+    EXPECT_EQ(visitor.usersPage(nonce, 1).status, 200);
 }
 
 bool portAnswers(const QString& base)
