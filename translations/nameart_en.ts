@@ -76,6 +76,13 @@
         <translation>; </translation>
     </message>
     <message>
+        <source>朋友们，你们咋都在我名字里...赞</source>
+        <translation>Friends, how did you all end up in my name... great</translation>
+    </message>
+</context>
+<context>
+    <name>FormFieldsEditor</name>
+    <message>
         <source>页面上没有标题栏（%1）</source>
         <translation>the page has no title field (%1)</translation>
     </message>
@@ -90,10 +97,6 @@
     <message>
         <source>编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）</source>
         <translation>the content of the editor field differs from the generated page (%1 characters expected, %2 found)</translation>
-    </message>
-    <message>
-        <source>朋友们，你们咋都在我名字里...赞</source>
-        <translation>Friends, how did you all end up in my name... great</translation>
     </message>
 </context>
 <context>
@@ -217,6 +220,26 @@
     <message>
         <source>网页</source>
         <translation>Web page</translation>
+    </message>
+    <message>
+        <source>好友来源:</source>
+        <translation>Friends from:</translation>
+    </message>
+    <message>
+        <source>好友从哪里来：网站的成员、发表评论的人，或者两者都要</source>
+        <translation>Where the friends come from: the site&apos;s members, the people who comment on it, or both</translation>
+    </message>
+    <message>
+        <source>成员</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>评论者</source>
+        <translation>Commenters</translation>
+    </message>
+    <message>
+        <source>成员和评论者</source>
+        <translation>Members and commenters</translation>
     </message>
 </context>
 <context>
@@ -529,6 +552,41 @@ You can keep waiting or stop the task.</translation>
         <source>生成的页面保存在 %1（GBK 编码），可以打开后复制，手工粘贴到日志编辑器中。</source>
         <translation>The generated page is kept in %1 (GBK encoded): open it, copy it and paste it into the blog editor by hand.</translation>
     </message>
+    <message>
+        <source>正在读取评论（已读 %1 条）…</source>
+        <translation>Reading the comments (%1 read)…</translation>
+    </message>
+    <message>
+        <source>正在读取评论（已读 %1 条，共 %2 条）…</source>
+        <translation>Reading the comments (%1 of %2 read)…</translation>
+    </message>
+    <message>
+        <source>无法读取评论：%1（%2）</source>
+        <translation>Cannot read the comments: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>网站上还没有人发表过已获批准的评论，没有评论者可作好友，没有生成页面</source>
+        <translation>Nobody has an approved comment on the site yet: there are no commenters to be friends, and no page was generated</translation>
+    </message>
+</context>
+<context>
+    <name>WordPressComments</name>
+    <message>
+        <source>回答不是 JSON</source>
+        <translation>the answer is not JSON</translation>
+    </message>
+    <message>
+        <source>回答不是评论列表</source>
+        <translation>the answer is not a list of comments</translation>
+    </message>
+    <message>
+        <source>第 %1 条评论不是一个对象</source>
+        <translation>comment %1 is not an object</translation>
+    </message>
+    <message>
+        <source>第 %1 条评论没有 id</source>
+        <translation>comment %1 has no id</translation>
+    </message>
 </context>
 <context>
     <name>WordPressMembers</name>
@@ -563,10 +621,9 @@ You can keep waiting or stop the task.</translation>
         <source>回答中没有账号的权限</source>
         <translation>the answer does not hold the account&apos;s rights</translation>
     </message>
-    <message>
-        <source>回答中没有总页数（X-WP-TotalPages）</source>
-        <translation>the answer does not hold the number of pages (X-WP-TotalPages)</translation>
-    </message>
+</context>
+<context>
+    <name>WordPressRest</name>
     <message>
         <source>网站没有应答</source>
         <translation>the site did not answer</translation>
@@ -574,6 +631,14 @@ You can keep waiting or stop the task.</translation>
     <message>
         <source>网络错误（%1）</source>
         <translation>network error (%1)</translation>
+    </message>
+    <message>
+        <source>%1，网站说：%2</source>
+        <translation>%1; the site says: %2</translation>
+    </message>
+    <message>
+        <source>回答中没有总页数（X-WP-TotalPages）</source>
+        <translation>the answer does not hold the number of pages (X-WP-TotalPages)</translation>
     </message>
 </context>
 <context>

@@ -128,9 +128,8 @@ inline QString commentsFailed(const QString& reason, const QString& url)
 // Asked for the commenters alone, a blog nobody has commented on has no friends to draw with.
 inline QString noCommenters()
 {
-    return QCoreApplication::translate("TaskStatus",
-                                       "网站上还没有人发表过已获批准的评论，没有生成页面。"
-                                       "可以改用成员或全部作为好友来源。");
+    return QCoreApplication::translate(
+        "TaskStatus", "网站上还没有人发表过已获批准的评论，没有评论者可作好友，没有生成页面");
 }
 
 // Only an administrator may list every member: for another account the route lists only those
