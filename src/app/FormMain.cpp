@@ -299,6 +299,10 @@ void FormMain::createFriendSourceControls()
                                               qsizetype(friendSourceName(source).size())));
     StatusBar->addPermanentWidget(LbFriends);
     StatusBar->addPermanentWidget(CmbFriends);
+    // Hidden for a site of one source, the status bar never lays them out: they take their
+    // own size, ready to be shown.
+    LbFriends->resize(LbFriends->sizeHint());
+    CmbFriends->resize(CmbFriends->sizeHint());
 }
 
 FriendSource FormMain::friendSource() const
