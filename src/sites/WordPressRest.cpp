@@ -100,14 +100,15 @@ std::optional<QString> WordPressRest::read(const Listing& listing)
     QMap<QString, QString> headers;
     if (!m_nonce.isEmpty())
         headers.insert(QStringLiteral("X-WP-Nonce"), m_nonce);
-    for (int next = 2; next <= size->pages; next += kInFlight) {
+    for (int next = 2; next <= size->pages; next += kPagesAGo) {
         QStringList urls;
-        for (int page = next; page <= std::min(size->pages, next + kInFlight - 1); ++page) {
+        for (int page = next; page <= std::min(size->pages, next + kPagesAGo - 1); ++page) {
             if (listing.asking)
                 listing.asking(page, size->pages);
             urls << QString::fromStdString(listing.address(page));
         }
-        const std::vector<std::optional<FetchAnswer>> answers = m_browser.fetchAll(urls, headers);
+        const std::vector<std::optional<FetchAnswer>> answers =
+            m_browser.fetchAll(urls, headers, kInFlight);
         for (int k = 0; k < urls.size(); ++k) {
             const Answer answer =
                 answerOf(urls[k], k < int(answers.size()) ? answers[k] : std::nullopt);

@@ -20,6 +20,9 @@ public:
     // The most requests under way at once: enough to keep a site's workers busy, few enough not
     // to crowd out its other visitors.
     static constexpr int kInFlight = 4;
+    // Pages asked for in one go, kInFlight of them at a time; their answers are taken (and the
+    // progress told) between goes.
+    static constexpr int kPagesAGo = 16;
 
     struct Answer
     {
@@ -54,7 +57,7 @@ public:
         std::function<std::optional<QString>(const QString& body, const QString& url)> take;
     };
     // Reads every page of a listing: the first alone, as its headers say how many there are,
-    // then the others kInFlight at a time. The first failure ends it.
+    // then the others kInFlight at a time, kPagesAGo to a go. The first failure ends it.
     std::optional<QString> read(const Listing& listing);
 
 private:

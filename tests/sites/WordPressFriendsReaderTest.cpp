@@ -70,6 +70,7 @@ TEST_F(WordPressFriendsReaderTest, AllIsTheMembersThenTheCommentersMostCommentsF
     // The first page alone says how many there are; the rest go a few at a time.
     EXPECT_EQ(browser.fetchBatches.last(),
               (QStringList{commentsPage(2), commentsPage(3), commentsPage(4), commentsPage(5)}));
+    EXPECT_EQ(browser.fetchesInFlight.last(), 4);
     EXPECT_TRUE(statuses.contains(TaskStatus::readingComments(100, 466)));
     EXPECT_EQ(statuses.last(), TaskStatus::readingComments(466, 466));
 }
