@@ -237,6 +237,26 @@
         <source>记住密码</source>
         <translation>Remember password</translation>
     </message>
+    <message>
+        <source>好友来源:</source>
+        <translation>Friends from:</translation>
+    </message>
+    <message>
+        <source>好友从哪里来：网站的成员、发表评论的人，或者两者都要</source>
+        <translation>Where the friends come from: the site&apos;s members, the people who comment on it, or both</translation>
+    </message>
+    <message>
+        <source>成员</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>评论者</source>
+        <translation>Commenters</translation>
+    </message>
+    <message>
+        <source>成员和评论者</source>
+        <translation>Members and commenters</translation>
+    </message>
 </context>
 <context>
     <name>FriendsShown</name>
@@ -637,6 +657,22 @@ You can keep waiting or stop the task.</translation>
         <source>浏览器仍在载入页面，无法读取好友列表，没有生成页面（%1）</source>
         <translation>The browser was still loading a page, so the friend list could not be read; no page was generated (%1)</translation>
     </message>
+    <message>
+        <source>正在读取评论（已读 %1 条）…</source>
+        <translation>Reading the comments (%1 read)…</translation>
+    </message>
+    <message>
+        <source>正在读取评论（已读 %1 条，共 %2 条）…</source>
+        <translation>Reading the comments (%1 of %2 read)…</translation>
+    </message>
+    <message>
+        <source>无法读取评论：%1（%2）</source>
+        <translation>Cannot read the comments: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>网站上还没有人发表过已获批准的评论，没有评论者可作好友，没有生成页面</source>
+        <translation>Nobody has an approved comment on the site yet: there are no commenters to be friends, and no page was generated</translation>
+    </message>
 </context>
 <context>
     <name>UserQuestions</name>
@@ -665,6 +701,25 @@ You can keep waiting or stop the task.</translation>
 仍要继续访问吗？这个网站可能不是它所声称的网站。</source>
         <translation>The certificate of %1 is not trusted: %2
 Go on to the site all the same? It may not be the site it claims to be.</translation>
+    </message>
+</context>
+<context>
+    <name>WordPressComments</name>
+    <message>
+        <source>回答不是 JSON</source>
+        <translation>the answer is not JSON</translation>
+    </message>
+    <message>
+        <source>回答不是评论列表</source>
+        <translation>the answer is not a list of comments</translation>
+    </message>
+    <message>
+        <source>第 %1 条评论不是一个对象</source>
+        <translation>comment %1 is not an object</translation>
+    </message>
+    <message>
+        <source>第 %1 条评论没有 id</source>
+        <translation>comment %1 has no id</translation>
     </message>
 </context>
 <context>
@@ -700,10 +755,9 @@ Go on to the site all the same? It may not be the site it claims to be.</transla
         <source>回答中没有账号的权限</source>
         <translation>the answer does not hold the account&apos;s rights</translation>
     </message>
-    <message>
-        <source>回答中没有总页数（X-WP-TotalPages）</source>
-        <translation>the answer does not hold the number of pages (X-WP-TotalPages)</translation>
-    </message>
+</context>
+<context>
+    <name>WordPressRest</name>
     <message>
         <source>网站没有应答</source>
         <translation>the site did not answer</translation>
@@ -711,6 +765,14 @@ Go on to the site all the same? It may not be the site it claims to be.</transla
     <message>
         <source>网络错误（%1）</source>
         <translation>network error (%1)</translation>
+    </message>
+    <message>
+        <source>%1，网站说：%2</source>
+        <translation>%1; the site says: %2</translation>
+    </message>
+    <message>
+        <source>回答中没有总页数（X-WP-TotalPages）</source>
+        <translation>the answer does not hold the number of pages (X-WP-TotalPages)</translation>
     </message>
 </context>
 <context>

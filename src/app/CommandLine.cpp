@@ -94,6 +94,10 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          flag(a, &ProgramArguments::forgetPassword)},
         {"--mode", "MODE", "art (name art, the default) or table (friend table)",
          oneOf(a, &ProgramArguments::mode, {"art", "table"})},
+        {"--friends", "SOURCE",
+         "where a blog's friends come from: members, commenters or all (default: the "
+         "profile's; a site with one source ignores it)",
+         oneOf(a, &ProgramArguments::friends, {"members", "commenters", "all"})},
         {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
         {"--glyph-size", "16|24|32",
          "dots a side of each drawn character (default 16, the dot-matrix font; 24 and 32 come "

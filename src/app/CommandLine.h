@@ -24,6 +24,7 @@ struct ProgramArguments
     bool rememberPassword = false;           // into the secret store once the site accepts it
     bool forgetPassword = false;             // out of the secret store, then exit
     std::optional<std::string> mode;         // "art" or "table"
+    std::optional<std::string> friends;      // "members", "commenters" or "all"
     std::optional<std::string> name;
     std::optional<std::string> glyphSize; // "16", "24" or "32"
     std::optional<std::string> glyphFont; // an outline font file for 24 and 32

@@ -42,6 +42,9 @@ void fillFromCommandLine(FormMain& form, const ProgramArguments& arguments,
     }
     if (arguments.site)
         setText(form.TxtSite, *arguments.site, settings);
+    // After the profile, which brings its own default source.
+    if (arguments.friends && form.chooseFriendSource(QString::fromStdString(*arguments.friends)))
+        setForThisRun(form.CmbFriends, settings);
     if (arguments.glyphSize) {
         form.setGlyphSize(std::stoi(*arguments.glyphSize));
         setForThisRun(form.CmbGlyphSize, settings);

@@ -304,12 +304,53 @@ void FormMain::createSiteControls()
     StatusBar->addPermanentWidget(LbSite);
     StatusBar->addPermanentWidget(CmbSite);
     StatusBar->addPermanentWidget(TxtSite);
+    createFriendSourceControls();
     setSiteChoices(m_siteChoices);
     connect(CmbSite, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             chooseSite(CmbSite->itemData(index).toString());
     });
     connect(TxtSite, &QLineEdit::textChanged, this, [this] { takeSite(); });
+}
+
+void FormMain::createFriendSourceControls()
+{
+    LbFriends = new QLabel(tr("好友来源:"), StatusBar);
+    LbFriends->setObjectName(QStringLiteral("LbFriends"));
+    CmbFriends = new QComboBox(StatusBar);
+    CmbFriends->setObjectName(QStringLiteral("CmbFriends"));
+    CmbFriends->setToolTip(tr("好友从哪里来：网站的成员、发表评论的人，或者两者都要"));
+    CmbFriends->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const char* const captions[] = {QT_TR_NOOP("成员"), QT_TR_NOOP("评论者"),
+                                    QT_TR_NOOP("成员和评论者")};
+    for (const FriendSource source :
+         {FriendSource::Members, FriendSource::Commenters, FriendSource::All})
+        CmbFriends->addItem(tr(captions[int(source)]),
+                            QString::fromUtf8(friendSourceName(source).data(),
+                                              qsizetype(friendSourceName(source).size())));
+    StatusBar->addPermanentWidget(LbFriends);
+    StatusBar->addPermanentWidget(CmbFriends);
+    // Hidden for a site of one source, the status bar never lays them out: they take their
+    // own size, ready to be shown.
+    LbFriends->resize(LbFriends->sizeHint());
+    CmbFriends->resize(CmbFriends->sizeHint());
+}
+
+FriendSource FormMain::friendSource() const
+{
+    if (!m_profile.friends.offersSources())
+        return FriendSource::Members;
+    return friendSourceNamed(CmbFriends->currentData().toString().toStdString())
+        .value_or(m_profile.friends.source);
+}
+
+bool FormMain::chooseFriendSource(const QString& name)
+{
+    const int index = CmbFriends->findData(name);
+    if (index < 0)
+        return false;
+    CmbFriends->setCurrentIndex(index);
+    return true;
 }
 
 void FormMain::setSiteChoices(std::vector<SiteProfile> profiles)
@@ -335,7 +376,16 @@ bool FormMain::chooseSite(const QString& id)
         const QSignalBlocker quiet(CmbSite);
         CmbSite->setCurrentIndex(index);
     }
-    TxtSite->setText(QString::fromStdString(m_siteChoices[std::size_t(index)].base));
+    const SiteProfile& chosen = m_siteChoices[std::size_t(index)];
+    TxtSite->setText(QString::fromStdString(chosen.base));
+    // A site of one source shows no choice; another starts at its own default.
+    const bool sources = chosen.friends.offersSources();
+    LbFriends->setVisible(sources);
+    CmbFriends->setVisible(sources);
+    if (sources) {
+        const std::string_view name = friendSourceName(chosen.friends.source);
+        chooseFriendSource(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
     takeSite();
     return true;
 }
@@ -363,6 +413,7 @@ void FormMain::lockSite(bool locked)
         takeSite();
     CmbSite->setEnabled(!locked);
     TxtSite->setEnabled(!locked);
+    CmbFriends->setEnabled(!locked);
 }
 
 void FormMain::createPictureButton()
@@ -398,6 +449,7 @@ void FormMain::setTabOrder()
                                 CmbGlyphSize,
                                 CmbSite,
                                 TxtSite,
+                                CmbFriends,
                                 CmdSavePicture};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -422,6 +474,7 @@ void FormMain::setupAccessibility()
     Label3->setBuddy(TxtHeight);
     Label2->setBuddy(TextLine);
     LbSite->setBuddy(CmbSite);
+    LbFriends->setBuddy(CmbFriends);
     // "头像大小:" stands before both of the avatar's boxes: each says which it is.
     TxtHeight->setAccessibleName(tr("头像高度"));
     TxtWidth->setAccessibleName(tr("头像宽度"));

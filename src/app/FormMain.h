@@ -94,6 +94,11 @@ public:
     // While a task runs the site cannot change: the controls are disabled, and the task keeps
     // the site it started with. Locking takes the site the controls show.
     void lockSite(bool locked);
+    // Where the friends come from: the window's choice for a site that offers more than one
+    // source, otherwise its only one.
+    FriendSource friendSource() const;
+    // Chooses the source by its name ("members", "commenters", "all"); false for another name.
+    bool chooseFriendSource(const QString& name);
     // Whether the site's address box holds an http or https address (or HOST[:PORT]).
     bool siteAddressValid() const;
 
@@ -153,6 +158,9 @@ public:
     QLabel* LbSite;
     QComboBox* CmbSite;
     QLineEdit* TxtSite;
+    // Where a blog's friends come from; shown only for a site that offers more than one source.
+    QLabel* LbFriends;
+    QComboBox* CmbFriends;
 
     // The task's parts, each over this window.
     TaskController& taskController() { return *m_taskController; }
@@ -179,6 +187,7 @@ private:
     void createStatusBar();
     void createPictureButton();
     void createSiteControls();
+    void createFriendSourceControls();
     void fitCaptions();
     void fitRememberBox();
     void takeSite();

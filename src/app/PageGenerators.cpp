@@ -12,7 +12,7 @@
 #include "generate/ProgramFiles.h"
 #include "sites/ProfileLinks.h"
 #include "sites/SiteProfile.h"
-#include "sites/WordPressMembersReader.h"
+#include "sites/WordPressFriendsReader.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -70,7 +70,7 @@ GenerationResult PageGenerators::generate(PageMode mode) const
     return generatePageFromRecords(records, settings);
 }
 
-// A site's members are read in full before anything is written: a failure leaves no page.
+// A site's friends are read in full before anything is written: a failure leaves no page.
 std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMode mode)
 {
     const SiteProfile& profile = m_form.profile();
@@ -78,27 +78,28 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
         fetchPayload();
         return generate(mode);
     }
-    WordPressMembersReader::Route route;
-    route.base = profile.base;
+    WordPressFriendsReader::Routes routes;
+    routes.base = profile.base;
     if (!profile.friends.restRoute.empty())
-        route.route = profile.friends.restRoute;
+        routes.membersRoute = profile.friends.restRoute;
     if (profile.friends.perPage > 0)
-        route.perPage = profile.friends.perPage;
+        routes.membersPerPage = profile.friends.perPage;
     if (!profile.friends.noncePage.empty())
-        route.nonceAddress = profile.address(profile.friends.noncePage);
-    WordPressMembersReader reader(*m_form.WebMain, route, m_form.userName());
-    reader.progress = [this](int page, int pages) {
-        m_form.showStatus(TaskStatus::readingMembers(page, pages));
-    };
-    const WordPressMembersReader::Result members = reader.read();
-    if (members.failure)
-        return *members.failure;
+        routes.nonceAddress = profile.address(profile.friends.noncePage);
+    if (!profile.friends.commentsRoute.empty())
+        routes.commentsRoute = profile.friends.commentsRoute;
+    WordPressFriendsReader reader(*m_form.WebMain, routes, m_form.friendSource(),
+                                  m_form.userName());
+    reader.status = [this](const QString& text) { m_form.showStatus(text); };
+    const WordPressFriendsReader::Result friends = reader.read();
+    if (friends.failure)
+        return *friends.failure;
     std::vector<RecognisedRecord> records;
     if (m_form.flags().bBusy)
         m_form.taskController().traceGenerating();
-    records.reserve(members.members.size());
-    for (const WordPressMember& member : members.members)
-        records.push_back({true, {member.id, member.name, member.head, member.link}});
+    records.reserve(friends.friends.size());
+    for (const FriendRecord& record : friends.friends)
+        records.push_back({true, record});
     m_form.showStatus(TaskStatus::generating(int(records.size())));
     return generatePageFromRecords(records, settingsFrom(m_form, mode));
 }

@@ -42,6 +42,8 @@ constexpr const char* kGeometryKey = "window/geometry";
 constexpr const char* kSiteKey = "site/profile";
 // Empty while the address is the profile's own, so that a changed profile's own is followed.
 constexpr const char* kSiteBaseKey = "site/base";
+// The friends' source chosen for a site that offers more than one, by its name.
+constexpr const char* kFriendSourceKey = "site/friends";
 
 QMetaProperty userProperty(const QWidget* control)
 {
@@ -102,6 +104,8 @@ void WindowSettings::restoreSite(FormMain& form) const
     const QString base = m_store->value(QLatin1String(kSiteBaseKey)).toString();
     if (!base.isEmpty())
         form.TxtSite->setText(base);
+    if (form.CmbFriends->isVisibleTo(&form))
+        form.chooseFriendSource(m_store->value(QLatin1String(kFriendSourceKey)).toString());
 }
 
 void WindowSettings::save(const FormMain& form)
@@ -128,6 +132,8 @@ void WindowSettings::saveSite(const FormMain& form)
     const QString base = form.TxtSite->text().trimmed();
     m_store->setValue(QLatin1String(kSiteBaseKey),
                       sameBase(base.toStdString(), chosen.base) ? QString() : base);
+    if (chosen.friends.offersSources() && !m_held.contains(form.CmbFriends->objectName()))
+        m_store->setValue(QLatin1String(kFriendSourceKey), form.CmbFriends->currentData());
 }
 
 // The connections end with whichever of the window and these settings goes first.

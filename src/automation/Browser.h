@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -79,6 +80,18 @@ public:
     // in time or the page went away meanwhile.
     virtual std::optional<FetchAnswer> fetch(const QString& url,
                                              const QMap<QString, QString>& headers) = 0;
+    // Requests every address as fetch does, up to inFlight of them under way at once (the next
+    // one starts as soon as one is answered), and waits for all the answers: in the order of
+    // the addresses, each nothing when it did not come in time.
+    virtual std::vector<std::optional<FetchAnswer>>
+    fetchAll(const QStringList& urls, const QMap<QString, QString>& headers, int inFlight)
+    {
+        Q_UNUSED(inFlight);
+        std::vector<std::optional<FetchAnswer>> answers;
+        for (const QString& url : urls)
+            answers.push_back(fetch(url, headers));
+        return answers;
+    }
     // Puts a text of any size on the page as the global variable name, for a script to use.
     virtual bool setPageText(const QString& name, const QString& text) = 0;
     // Runs one of the program's own scripts in the page and gives the value of its last

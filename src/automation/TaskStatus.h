@@ -125,6 +125,27 @@ inline QString membersFailed(const QString& reason, const QString& url)
     return QCoreApplication::translate("TaskStatus", "无法读取成员列表：%1（%2）").arg(reason, url);
 }
 
+inline QString readingComments(int read, int total)
+{
+    if (total < 0)
+        return QCoreApplication::translate("TaskStatus", "正在读取评论（已读 %1 条）…").arg(read);
+    return QCoreApplication::translate("TaskStatus", "正在读取评论（已读 %1 条，共 %2 条）…")
+        .arg(read)
+        .arg(total);
+}
+
+inline QString commentsFailed(const QString& reason, const QString& url)
+{
+    return QCoreApplication::translate("TaskStatus", "无法读取评论：%1（%2）").arg(reason, url);
+}
+
+// Asked for the commenters alone, a blog nobody has commented on has no friends to draw with.
+inline QString noCommenters()
+{
+    return QCoreApplication::translate(
+        "TaskStatus", "网站上还没有人发表过已获批准的评论，没有评论者可作好友，没有生成页面");
+}
+
 // Only an administrator may list every member: for another account the route lists only those
 // with published posts, and a page of them would leave the others out without a word.
 inline QString membersNotListable(const QString& account)

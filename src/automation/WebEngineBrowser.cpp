@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -293,9 +294,50 @@ std::optional<QString> WebEngineBrowser::elementText(const QString& selector)
 }
 
 // A script cannot wait for the request's promise: the page keeps the answer in a slot of its
-// own, as one JSON text, and the slot is asked for until it holds one.
+// own, as one JSON text, and the slots are asked for until they hold one.
 std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
                                                    const QMap<QString, QString>& headers)
+{
+    return fetchAll({url}, headers, 1).front();
+}
+
+// A request starts as soon as one under way is answered, so the site is never left idle
+// waiting for the slowest of a group. The time limit counts from the last answer that came.
+std::vector<std::optional<FetchAnswer>>
+WebEngineBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>& headers,
+                           int inFlight)
+{
+    std::vector<std::optional<FetchAnswer>> answers(std::size_t(urls.size()));
+    QMap<QString, qsizetype> pending; // slot to the address's index
+    qsizetype next = 0;
+    QDeadlineTimer deadline(FetchTimeoutMs);
+    while (next < urls.size() || !pending.isEmpty()) {
+        for (; next < urls.size() && pending.size() < std::max(1, inFlight); ++next)
+            if (const std::optional<QString> slot = startFetch(urls[next], headers))
+                pending.insert(*slot, next);
+        if (pending.isEmpty())
+            continue;
+        if (deadline.hasExpired())
+            break;
+        const std::optional<QJsonObject> taken = takeAnswers(pending.keys());
+        if (!taken)
+            break;
+        for (auto answer = taken->begin(); answer != taken->end(); ++answer) {
+            answers[std::size_t(pending.take(answer.key()))] =
+                fetchAnswerOf(answer.value().toString());
+            deadline.setRemainingTime(FetchTimeoutMs);
+        }
+        if (taken->isEmpty()) {
+            QEventLoop round;
+            QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
+            round.exec();
+        }
+    }
+    return answers;
+}
+
+std::optional<QString> WebEngineBrowser::startFetch(const QString& url,
+                                                    const QMap<QString, QString>& headers)
 {
     QJsonObject requestHeaders;
     for (auto header = headers.begin(); header != headers.end(); ++header)
@@ -319,10 +361,12 @@ std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
                  QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact))));
     if (!started)
         return std::nullopt;
-    const std::optional<QString> result = fetchResult(slot);
-    if (!result)
-        return std::nullopt;
-    const QJsonObject answer = QJsonDocument::fromJson(result->toUtf8()).object();
+    return slot;
+}
+
+FetchAnswer WebEngineBrowser::fetchAnswerOf(const QString& result)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(result.toUtf8()).object();
     FetchAnswer fetched;
     fetched.status = answer.value(QStringLiteral("status")).toInt();
     fetched.error = answer.value(QStringLiteral("error")).toString();
@@ -333,29 +377,28 @@ std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
     return fetched;
 }
 
-// The answer of the request in slot once it has come, taken off the page; nothing when the time
-// is up or the page that made the request has gone (its slots go with it). Until the answer
-// comes the slot reads 0 (a script's null would not tell a wait from a failure).
-std::optional<QString> WebEngineBrowser::fetchResult(const QString& slot)
+// Until its answer comes a slot holds null; a slot that is not there at all means the page that
+// made the request has gone (its slots go with it).
+std::optional<QJsonObject> WebEngineBrowser::takeAnswers(const QStringList& waiting)
 {
-    const QString take = QStringLiteral("(function (store) {"
-                                        "  if (!store || !(%1 in store)) return false;"
-                                        "  var answer = store[%1]; if (answer === null) return 0;"
-                                        "  delete store[%1]; return answer;"
-                                        "})(window.nameartFetches)")
-                             .arg(jsString(slot));
-    const QDeadlineTimer deadline(FetchTimeoutMs);
-    while (!deadline.hasExpired()) {
-        const auto value = evaluate(take);
-        if (!value || value->typeId() == QMetaType::Bool)
-            return std::nullopt;
-        if (value->typeId() == QMetaType::QString)
-            return value->toString();
-        QEventLoop round;
-        QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
-        round.exec();
-    }
-    return std::nullopt;
+    QJsonArray names;
+    for (const QString& slot : waiting)
+        names.append(slot);
+    const auto value =
+        evaluate(QStringLiteral("(function (store, slots) {"
+                                "  if (!store) return false;"
+                                "  var done = {};"
+                                "  for (var i = 0; i < slots.length; ++i) {"
+                                "    if (!(slots[i] in store)) return false;"
+                                "    if (store[slots[i]] !== null) {"
+                                "      done[slots[i]] = store[slots[i]]; delete store[slots[i]]; }"
+                                "  }"
+                                "  return JSON.stringify(done);"
+                                "})(window.nameartFetches, %1)")
+                     .arg(QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact))));
+    if (!value || value->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return QJsonDocument::fromJson(value->toString().toUtf8()).object();
 }
 
 bool WebEngineBrowser::setPageText(const QString& name, const QString& text)

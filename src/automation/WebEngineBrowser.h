@@ -2,6 +2,8 @@
 
 #include "automation/Browser.h"
 
+#include <QDeadlineTimer>
+#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -67,6 +69,8 @@ public:
     std::optional<QString> elementText(const QString& selector) override;
     std::optional<FetchAnswer> fetch(const QString& url,
                                      const QMap<QString, QString>& headers) override;
+    std::vector<std::optional<FetchAnswer>>
+    fetchAll(const QStringList& urls, const QMap<QString, QString>& headers, int inFlight) override;
     bool setPageText(const QString& name, const QString& text) override;
     std::optional<QVariant> runScript(const QString& script, int timeoutMs) override;
     bool answered() const override { return m_answered; }
@@ -90,7 +94,13 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
-    std::optional<QString> fetchResult(const QString& slot);
+    // Starts a request; the slot its answer will wait in, or nothing when the page did not take
+    // it.
+    std::optional<QString> startFetch(const QString& url, const QMap<QString, QString>& headers);
+    // The answers that have come among the waiting slots, taken off the page: slot to answer;
+    // nothing when the page that made the requests has gone.
+    std::optional<QJsonObject> takeAnswers(const QStringList& waiting);
+    static FetchAnswer fetchAnswerOf(const QString& result);
 
     QWebEngineProfile* m_profile;
     ResourceFilter* m_filter;

@@ -16,9 +16,9 @@ constexpr int kLastColumn = 32767;
 
 void writeLink(PageText& page, const FriendRecord& record, const GenerationSettings& settings)
 {
-    page.line({"<a href='", profileHref(record, settings.mainHost), "'target=_blank><img src='",
-               htmlEscape(record.head), "'alt='", settings.texts.namePrefix,
-               htmlEscape(record.name), "'/></a>"});
+    page.line({"<a href='", profileHref(record, settings.mainHost), "'target=_blank",
+               profileRel(record), "><img src='", htmlEscape(record.head), "'alt='",
+               settings.texts.namePrefix, htmlEscape(record.name), "'/></a>"});
 }
 
 // The table's columns: a row of the per-row number where rows close, one row of every cell
@@ -52,8 +52,8 @@ public:
     void link(PageText& page, const FriendRecord& record, const GenerationSettings& settings) const
     {
         page.line({"<a href='", profileHref(record, settings.mainHost), "'target=_blank",
-                   grid_.linkStyle(), "><img src='", htmlEscape(record.head), "'alt='",
-                   settings.texts.namePrefix, htmlEscape(record.name), "'", size_,
+                   profileRel(record), grid_.linkStyle(), "><img src='", htmlEscape(record.head),
+                   "'alt='", settings.texts.namePrefix, htmlEscape(record.name), "'", size_,
                    grid_.imageStyle(), "/></a>"});
     }
 

@@ -58,7 +58,7 @@ NameArtWriter::FriendLines NameArtWriter::linesOf(const FriendRecord& record) co
 {
     FriendLines lines;
     lines.link = "<a href='" + profileHref(record, settings_.mainHost) + "'target='_blank'" +
-                 (fitted_ ? fitted_->linkStyle() : "") + ">";
+                 profileRel(record) + (fitted_ ? fitted_->linkStyle() : "") + ">";
     lines.image = "<img src='" + htmlEscape(record.head) + "'alt='" + settings_.texts.namePrefix +
                   htmlEscape(record.name) + "'width='" + settings_.width + "' height='" +
                   settings_.height + "'" + (fitted_ ? fitted_->imageStyle() : "") + "/>";

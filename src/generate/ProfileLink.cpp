@@ -22,7 +22,10 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix)
 // character is refused rather than read the browser's way.
 bool isWebAddress(std::string_view address)
 {
-    return startsWithNoCase(address, "http:") || startsWithNoCase(address, "https:");
+    const auto after = [address](std::string_view scheme) {
+        return address.size() > scheme.size() && startsWithNoCase(address, scheme);
+    };
+    return after("http://") || after("https://");
 }
 
 std::string profileHref(const FriendRecord& record, const std::string& mainHost)
@@ -30,4 +33,9 @@ std::string profileHref(const FriendRecord& record, const std::string& mainHost)
     if (!record.link.empty())
         return isWebAddress(record.link) ? htmlEscape(record.link) : std::string();
     return "http://" + mainHost + "/profile.do?id=" + htmlEscape(record.id);
+}
+
+std::string profileRel(const FriendRecord& record)
+{
+    return record.guest ? " rel='nofollow ugc'" : "";
 }

@@ -13,6 +13,10 @@
 // nowhere instead of running what a site put there.
 std::string profileHref(const FriendRecord& record, const std::string& mainHost);
 
-// True for an address whose scheme is http or https, as the browser would read it: the scheme
-// at the very start, in either case.
+// Whether an address may become a link: http:// or https:// at the very start, in either case,
+// and something after it, so that no javascript:, data: or other address ever does.
 bool isWebAddress(std::string_view address);
+
+// What a guest's link says of itself, as blogs mark their commenters' links: " rel='nofollow
+// ugc'"; nothing for everyone else, whose links stay as they have always been written.
+std::string profileRel(const FriendRecord& record);

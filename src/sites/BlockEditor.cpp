@@ -158,7 +158,7 @@ QStringList BlockEditor::fill(const QString& title, const QString& entry)
                     .arg(m_readyBoundMs / 1000.0)};
     const auto filled = m_browser.setPageText(QString::fromUtf8(kTitleVariable), title) &&
                                 m_browser.setPageText(QString::fromUtf8(kEntryVariable), entry)
-                            ? m_browser.runScript(fillScript(), kScriptTimeoutMs)
+                            ? m_browser.runScript(fillScript(), kReadBackTimeoutMs)
                             : std::nullopt;
     if (!filled || filled->typeId() != QMetaType::Bool || !filled->toBool())
         return {QCoreApplication::translate("BlockEditor", "无法写入区块编辑器")};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generate/PageMarkup.h"
+#include "sites/FriendSource.h"
 
 #include <optional>
 #include <string>
@@ -83,6 +84,13 @@ struct FriendsSettings
     std::string restRoute; // WordpressMembers: the members' route, e.g. "/wp/v2/users"
     int perPage = 100;     // WordpressMembers: members asked for a page
     std::string noncePage; // WordpressMembers: answers the session's REST nonce
+    // WordpressMembers: the comments' route, e.g. "/wp/v2/comments"; empty: the default one
+    std::string commentsRoute;
+    // Where the friends come from unless the user chooses: members, commenters or both
+    FriendSource source = FriendSource::Members;
+
+    // Whether the user may choose among more than one source (a blog's members and commenters).
+    bool offersSources() const { return kind == FriendsKind::WordpressMembers; }
 
     bool operator==(const FriendsSettings&) const = default;
 };

@@ -38,9 +38,9 @@ MembersPage parseMembersPage(std::string_view json);
 // nothing when the header is missing or malformed.
 std::optional<int> parseTotalPages(std::string_view header);
 
-// The route's address for page (counted from 1), perPage members a page, reached as
-// ?rest_route= so that it answers on a site without pretty links. base is the site's address,
-// with or without a final slash.
+// The route's address for page (counted from 1), perPage members a page, with only the fields
+// read, reached as ?rest_route= so that it answers on a site without pretty links. base is the
+// site's address, with or without a final slash.
 std::string membersPageAddress(std::string_view base, std::string_view route, int perPage,
                                int page);
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "sites/WordPressMembers.h"
+#include "sites/WordPressRest.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
-
-class Browser;
 
 // Reads every member of a WordPress site through its REST route, from a page of the site that
 // the logged-in session shows: the session's nonce first (without it a request counts as
@@ -31,29 +30,17 @@ public:
     };
 
     // account: the login name, as the messages name it.
-    WordPressMembersReader(Browser& browser, Route route, QString account)
-        : m_browser(browser), m_route(std::move(route)), m_account(std::move(account))
-    {
-        if (m_route.nonceAddress.empty())
-            m_route.nonceAddress = restNonceAddress(m_route.base);
-    }
+    WordPressMembersReader(Browser& browser, Route route, QString account);
 
     // Told before each page of members is asked for (page counted from 1, pages once known).
     std::function<void(int page, int pages)> progress;
 
     Result read();
+    // The session's nonce, once read() has asked for it.
+    const QString& nonce() const { return m_rest.nonce(); }
 
 private:
-    struct Answer
-    {
-        QString body;
-        QString totalPages;
-        std::optional<QString> failure;
-    };
-    Answer get(const std::string& address);
-
-    Browser& m_browser;
+    WordPressRest m_rest;
     Route m_route;
     QString m_account;
-    QString m_nonce;
 };

@@ -61,6 +61,13 @@ TEST(CommandLineTest, SiteIsAProfileAndABase)
     EXPECT_FALSE(parsed({}).profile);
 }
 
+TEST(CommandLineTest, FriendsComeFromTheSourceGivenOrTheProfiles)
+{
+    for (const char* source : {"members", "commenters", "all"})
+        EXPECT_EQ(parsed({"--friends", source}).friends, source);
+    EXPECT_FALSE(parsed({}).friends) << "the profile's own default";
+}
+
 TEST(CommandLineTest, PictureOfTheTaskOrOfAPageFile)
 {
     const ProgramArguments task = parsed({"--auto", "--png", "a.png"});
@@ -84,6 +91,8 @@ TEST(CommandLineTest, RefusedArgumentsGiveOneLineReasons)
         {{"--colour", "red"}, "unknown option --colour"},
         {{"-platform", "xcb"}, "unknown option -platform"},
         {{"--mode", "poster"}, "bad value for --mode: poster"},
+        {{"--friends", "everyone"}, "bad value for --friends: everyone"},
+        {{"--friends", "Members"}, "bad value for --friends: Members"},
         {{"--timeout", "0"}, "bad value for --timeout: 0"},
         {{"--timeout", "12s"}, "bad value for --timeout: 12s"},
         {{"--page-timeout", "-1"}, "bad value for --page-timeout: -1"},
@@ -162,6 +171,7 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
                                "--email TEXT",
                                "--password TEXT",
                                "--mode MODE",
+                               "--friends SOURCE",
                                "--name TEXT",
                                "--auto",
                                "--timeout SECONDS",

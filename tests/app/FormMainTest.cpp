@@ -145,7 +145,7 @@ TEST_F(FormMainTest, LinkLabelsAreRedAndBlueUnderlined)
 
 // Labels and frames take no focus; the chain of controls that Tab visits starts at the browser,
 // goes through the first layout's controls in their order, the author's links last, then through
-// the controls added since.
+// the controls added since. Tab passes over a control that is hidden.
 TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
 {
     QList<QWidget*> chain;
@@ -156,12 +156,14 @@ TEST_F(FormMainTest, TabOrderStartsAtTheBrowser)
         widget = widget->nextInFocusChain();
     } while (widget != browser->widget() && chain.size() < 20);
     const QList<QWidget*> expected{
-        browser->widget(), form.TxtUserName,    form.TxtPassWord,  form.ChkRememberPassword,
-        form.CmdAddLogin,  form.TextNtd,        form.Option2,      form.TextName,
-        form.TxtHeight,    form.TxtWidth,       form.TextLine,     form.Label5,
-        form.Label6,       form.ChkEveryFriend, form.CmbGlyphSize, form.CmbSite,
-        form.TxtSite,      form.CmdSavePicture};
+        browser->widget(), form.TxtUserName,    form.TxtPassWord,   form.ChkRememberPassword,
+        form.CmdAddLogin,  form.TextNtd,        form.Option2,       form.TextName,
+        form.TxtHeight,    form.TxtWidth,       form.TextLine,      form.Label5,
+        form.Label6,       form.ChkEveryFriend, form.CmbGlyphSize,  form.CmbSite,
+        form.TxtSite,      form.CmbFriends,     form.CmdSavePicture};
     EXPECT_EQ(chain, expected);
+    // The friends' source is in the chain, but this site has one source: no stop, no choice.
+    EXPECT_FALSE(form.CmbFriends->isVisibleTo(&form));
 }
 
 // What Tab and Shift+Tab really do, key by key: every enabled control once, the option buttons

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -118,6 +119,10 @@ protected:
         club.id = "club";
         club.name = "Club";
         club.base = "http://club.test";
+        if (clubIsABlog) {
+            club.friends.kind = FriendsKind::WordpressMembers;
+            club.friends.source = FriendSource::All;
+        }
         form->setSiteChoices({builtInProfile(), club});
         std::string error;
         const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);
@@ -129,6 +134,9 @@ protected:
     {
         return {form->CmbSite->currentData().toString(), form->TxtSite->text()};
     }
+
+    // The club offers its members and its commenters, both by default.
+    bool clubIsABlog = false;
 };
 
 TEST_F(SiteSettingsTest, ChosenSiteAndChangedAddressAreKept)
@@ -276,6 +284,34 @@ TEST_F(WindowSettingsTest, TheUsersFileIsNameartConfInTheConfigurationFolder)
     form->close();
     EXPECT_TRUE(QString::fromUtf8(settingsFile()).contains("name=配置"))
         << settingsFile().toStdString();
+}
+
+// The source of a blog's friends: offered only by a site that has more than one, starting at the
+// profile's default, kept as chosen, and given on the command line for its run only.
+TEST_F(SiteSettingsTest, TheFriendsSourceIsOfferedByABlogAndKept)
+{
+    clubIsABlog = true;
+    startWithSites();
+    EXPECT_FALSE(form->CmbFriends->isVisibleTo(form.get())) << "one source, no choice";
+    EXPECT_EQ(form->friendSource(), FriendSource::Members);
+    form->CmbSite->setCurrentIndex(1);
+    EXPECT_TRUE(form->CmbFriends->isVisibleTo(form.get()));
+    EXPECT_EQ(form->friendSource(), FriendSource::All) << "the profile's default";
+    EXPECT_EQ(form->LbFriends->buddy(), form->CmbFriends);
+    ASSERT_TRUE(form->chooseFriendSource("commenters"));
+    form->close();
+
+    startWithSites();
+    EXPECT_EQ(form->friendSource(), FriendSource::Commenters);
+    form->close();
+    startWithSites({"--friends", "members"});
+    EXPECT_EQ(form->friendSource(), FriendSource::Members);
+    form->close();
+    startWithSites();
+    EXPECT_EQ(form->friendSource(), FriendSource::Commenters) << "the command line's is not kept";
+    form->CmbSite->setCurrentIndex(0);
+    EXPECT_FALSE(form->CmbFriends->isVisibleTo(form.get()));
+    EXPECT_EQ(form->friendSource(), FriendSource::Members);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "sites/SiteProfile.h"
 #include "sites/WordPressMembers.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,7 +210,7 @@ TEST_F(WordPressFlowTest, AStopWhileTheMembersAreReadEndsTheTaskQuietly)
 {
     const auto wordPress = browser->fetchAnswer;
     browser->fetchAnswer = [&](const QString& url, const QMap<QString, QString>& headers) {
-        if (url.endsWith("page=2") && form->flags().bBusy) {
+        if (url.contains("&page=2&") && form->flags().bBusy) {
             form->CmdAddLogin->click(); // the page reading them goes with the stop
             return std::optional<FetchAnswer>();
         }
@@ -248,6 +250,47 @@ TEST_F(WordPressFlowTest, AnEditorThatIsNotFilledKeepsThePageFile)
         expectIdle();
         QFile::remove(pageFile());
     }
+}
+
+// The window's choice of source: the commenters join the members, a guest's link marked as the
+// visitors' own, and no e-mail address anywhere on the page or in the status bar.
+TEST_F(WordPressFlowTest, TheCommentersChosenInTheWindowJoinTheMembers)
+{
+    ASSERT_TRUE(form->CmbFriends->isVisibleTo(form.get()));
+    site.members = 2;
+    site.addComment(0, "Ann <b>&amp;</b>", "ann.secret@mail.test", "javascript:alert(1)");
+    site.addComment(0, "Ann", "ANN.secret@mail.test", "https://ann.test/");
+    site.addComment(2, "member two", "two.secret@wp.test", "");
+    const struct
+    {
+        const char* source;
+        bool members, guest;
+    } cases[] = {{"members", true, false}, {"commenters", false, true}, {"all", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        boxes.shown.clear();
+        ASSERT_TRUE(form->chooseFriendSource(c.source));
+        EXPECT_EQ(runTask(), QString::fromUtf8(TaskController::kDonePrompt));
+        EXPECT_EQ(site.content.contains("<img src='http://wp.test/avatar/1.png?s=96'"), c.members);
+        EXPECT_TRUE(site.content.contains("<img src='http://wp.test/avatar/2.png?s=96'"));
+        EXPECT_EQ(site.content.contains("<a href='https://ann.test/'target='_blank' "
+                                        "rel='nofollow ugc'"),
+                  c.guest);
+        EXPECT_FALSE(site.content.contains("javascript:"));
+        EXPECT_FALSE(site.content.contains("secret"));
+        EXPECT_FALSE(form->LbStatus->text().contains("secret"));
+        expectIdle();
+    }
+}
+
+// Asked for the commenters of a blog nobody has commented on, the task says so and writes no
+// page.
+TEST_F(WordPressFlowTest, ABlogWithoutCommentersEndsTheTaskSayingSo)
+{
+    ASSERT_TRUE(form->chooseFriendSource("commenters"));
+    EXPECT_EQ(runTask(), TaskStatus::noCommenters());
+    EXPECT_TRUE(site.content.isEmpty());
+    expectIdle();
 }
 
 } // namespace

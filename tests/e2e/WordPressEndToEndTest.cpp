@@ -20,6 +20,9 @@
 #include "sites/BlockEditor.h"
 #include "sites/SiteProfileFile.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +157,7 @@ TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
 // escaped once for the page.
 TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
 {
+    ASSERT_TRUE(form->chooseFriendSource("members"));
     form->Option1->setChecked(true);
     ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
     const int users = site().members() + 2; // with the administrator and the author
@@ -275,6 +279,110 @@ TEST_F(WordPressEndToEndTest, AnAuthorIsToldItCannotListTheMembers)
     EXPECT_FALSE(QFile::exists(form->pageFilePath()));
     EXPECT_FALSE(form->WebMain->LocationURL().contains("post-new.php"));
     expectIdle();
+}
+
+// commenters.tsv: approved comments, the first and the latest comment's id, name, web address.
+QList<QStringList> commentersFile(const WordPressSite& site)
+{
+    QFile file(QDir(site.folder()).filePath("commenters.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+        rows << line.split('\t');
+    return rows;
+}
+
+// The guests' links in the page's order.
+QStringList guestLinks(const QString& entry)
+{
+    static const QRegularExpression link("<a href='([^']*)'target=_blank rel='nofollow ugc'");
+    QStringList links;
+    for (const QRegularExpressionMatch& match : link.globalMatch(entry))
+        links << match.captured(1);
+    return links;
+}
+
+// The site's community as friends, in both modes: under all every member and every commenter
+// once, the guests in the order the site's own count gives, each linked to their web address
+// when it is http or https and otherwise to their latest comment; no e-mail address anywhere.
+TEST_F(WordPressEndToEndTest, TheCommentersAreFriendsOncePersonInOrder)
+{
+    QList<QStringList> commenters = commentersFile(site());
+    ASSERT_EQ(commenters.size(), site().commenters());
+    // The file orders equal counts by the first comment's id. WordPress's own first comment
+    // (id 1) carries the date the site was installed, after every comment seeded since: by
+    // date, which is what counts, its author comes last among those of as many comments.
+    const auto wordPressOwn =
+        std::find_if(commenters.begin(), commenters.end(),
+                     [](const QStringList& row) { return row.value(1) == "1"; });
+    if (wordPressOwn != commenters.end()) {
+        const QStringList row = *wordPressOwn;
+        commenters.erase(wordPressOwn);
+        const auto after =
+            std::find_if(commenters.begin(), commenters.end(), [&](const QStringList& other) {
+                return other.value(0).toInt() < row.value(0).toInt();
+            });
+        commenters.insert(after, row);
+    }
+    ASSERT_GT(commenters.size(), 100);
+    const int users = site().members() + 2;
+    for (const char* source : {"all", "commenters"})
+        for (const bool table : {true, false}) {
+            SCOPED_TRACE(std::string(source) + (table ? ", friend table" : ", name art"));
+            ASSERT_TRUE(form->chooseFriendSource(source));
+            form->Option1->setChecked(table);
+            generatedEntry.clear();
+            ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
+            for (const char* address : {"hostile.test", "example.test", "guests.test"})
+                EXPECT_FALSE(generatedEntry.contains(address, Qt::CaseInsensitive)) << address;
+            EXPECT_FALSE(generatedEntry.contains("javascript:", Qt::CaseInsensitive));
+            EXPECT_FALSE(generatedEntry.contains("href='data:"));
+            EXPECT_FALSE(generatedEntry.contains("href='ftp:"));
+            expectIdle();
+            if (!table)
+                continue;
+            const int cells = int(generatedEntry.count("<img "));
+            if (QString(source) == "all")
+                EXPECT_EQ(cells, users + commenters.size());
+            else
+                EXPECT_TRUE(cells > commenters.size() && cells < users + commenters.size());
+            const QStringList links = guestLinks(generatedEntry);
+            ASSERT_EQ(links.size(), commenters.size());
+            for (qsizetype k = 0; k < links.size(); ++k) {
+                const QString url = commenters[k].value(4).trimmed();
+                const bool web = url.startsWith("http://", Qt::CaseInsensitive) ||
+                                 url.startsWith("https://", Qt::CaseInsensitive);
+                if (web)
+                    EXPECT_EQ(links[k], QString::fromStdString(htmlEscape(url.toStdString()))) << k;
+                else
+                    EXPECT_TRUE(links[k].endsWith("#comment-" + commenters[k].value(2)))
+                        << k << ": " << links[k].toStdString();
+            }
+        }
+}
+
+// A plugin that closes the comments' route: a task that needs the commenters ends within
+// seconds naming the route and the site's reason; the members alone are still read.
+TEST_F(WordPressEndToEndTest, AClosedCommentsRouteEndsTheTaskWithTheSitesReason)
+{
+    const WordPressSite closed({"--comments-refusal", "403"});
+    ASSERT_TRUE(closed.started()) << closed.output().toStdString();
+    form->TxtSite->setText(closed.base());
+    for (const char* source : {"all", "commenters"}) {
+        SCOPED_TRACE(source);
+        ASSERT_TRUE(form->chooseFriendSource(source));
+        QElapsedTimer clock;
+        clock.start();
+        const QString message = runTask(closed.admin());
+        EXPECT_TRUE(message.startsWith("无法读取评论：服务器返回 HTTP 403，网站说："))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains("rest_route=/wp/v2/comments")) << message.toStdString();
+        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        expectIdle();
+        EXPECT_LT(clock.elapsed(), 30000);
+    }
+    ASSERT_TRUE(form->chooseFriendSource("members"));
+    EXPECT_EQ(runTask(closed.admin()), QString::fromUtf8(TaskController::kDonePrompt));
 }
 
 } // namespace

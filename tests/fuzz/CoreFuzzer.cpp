@@ -1,12 +1,18 @@
 // libFuzzer target over the core: one input is the settings a page is written with followed
-// by a friend-list payload. Each run reads the payload's friends, decodes the payload as a
+// by a friend-list payload. Each run reads the payload's friends, reads it as a WordPress
+// site's answers (members, comments, the friend list made of them), decodes the payload as a
 // name and writes the page in the chosen mode; a crash, a sanitizer report or a broken
 // promise of the core below ends the run.
 #include "friends/FriendExtraction.h"
 #include "friends/GetUserName.h"
 #include "friends/Utf8.h"
 #include "generate/PageGenerator.h"
+#include "generate/ProfileLink.h"
+#include "sites/WordPressComments.h"
+#include "sites/WordPressFriends.h"
+#include "sites/WordPressJson.h"
 #include "sites/WordPressMembers.h"
+#include "sites/WordPressPaging.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,6 +134,29 @@ void checkMembers(const std::string& payload)
     parseTotalPages(payload);
 }
 
+// The same bytes as a page of comments, merged with whatever members they also read as into
+// the friend list of each source.
+void checkComments(const std::string& payload)
+{
+    const CommentsPage page = parseCommentsPage(payload);
+    require(page.error.empty() || page.comments.empty(), "a failed page gives no comments");
+    const std::vector<WordPressMember> members = parseMembersPage(payload).members;
+    for (const FriendSource source :
+         {FriendSource::Members, FriendSource::Commenters, FriendSource::All}) {
+        const std::vector<FriendRecord> friends =
+            wordPressFriends(members, page.comments, source, "http://127.0.0.1:8080");
+        require(friends.size() <= members.size() + page.comments.size(),
+                "one friend at most per member and per comment");
+        for (const FriendRecord& record : friends) {
+            require(!record.id.empty(), "friends have an id");
+            require(isWebAddress(record.link), "only http and https addresses become links");
+            require(!isUtf8(payload) || isUtf8(record.name), "names stay UTF-8");
+        }
+    }
+    if (const std::optional<ListingSize> size = listingSize(payload, payload, 100))
+        require(size->pages >= 0 && size->pages <= kMostListingPages, "a capped page count");
+}
+
 void checkPage(const std::string& payload, const GenerationSettings& settings)
 {
     const GenerationResult result = generatePage(payload, settings);
@@ -160,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string payload = input.ConsumeRemainingBytesAsString();
     checkNames(payload);
     checkMembers(payload);
+    checkComments(payload);
     checkPage(payload, settings);
     return 0;
 }

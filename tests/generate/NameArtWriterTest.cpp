@@ -354,3 +354,43 @@ TEST_F(NameArtWriterTest, ThePagesOwnTextsAreThoseOfItsSettings)
 }
 
 } // namespace
+
+namespace {
+
+// A guest's link is marked as the visitors' own, as blogs mark their commenters' links, in
+// both modes and both markups; a member's link is written as it always was.
+TEST_F(NameArtWriterTest, OnlyGuestsLinksAreMarkedAsTheVisitorsOwn)
+{
+    FriendRecord guest{"comment-9", "G", "g.jpg", "http://guest.test/"};
+    guest.guest = true;
+    const std::vector<RecognisedRecord> records = {
+        {true, {"1", "M", "m.jpg", "http://club.test/?author=1"}},
+        {true, guest},
+    };
+    for (const PageMode mode : {PageMode::NameArt, PageMode::FriendTable})
+        for (const PageMarkup markup : {PageMarkup::Original, PageMarkup::Fitted}) {
+            GenerationSettings settings = settings_;
+            settings.mode = mode;
+            settings.markup = markup;
+            int guests = 0;
+            int members = 0;
+            for (const std::string& line :
+                 splitLines(generatePageFromRecords(records, settings).pageBytes)) {
+                if (line.starts_with("<a href='http://guest.test/'target")) {
+                    ++guests;
+                    const std::string marked = mode == PageMode::NameArt
+                                                   ? "target='_blank' rel='nofollow ugc'"
+                                                   : "target=_blank rel='nofollow ugc'";
+                    EXPECT_NE(line.find(marked), std::string::npos) << line;
+                }
+                if (line.starts_with("<a href='http://club.test/?author=1'target")) {
+                    ++members;
+                    EXPECT_EQ(line.find("rel="), std::string::npos) << line;
+                }
+            }
+            EXPECT_GT(guests, 0);
+            EXPECT_GT(members, 0);
+        }
+}
+
+} // namespace

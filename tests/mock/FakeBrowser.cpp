@@ -163,6 +163,14 @@ std::optional<FetchAnswer> FakeBrowser::fetch(const QString& url,
     return fetchAnswer ? fetchAnswer(url, headers) : std::nullopt;
 }
 
+std::vector<std::optional<FetchAnswer>>
+FakeBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>& headers, int inFlight)
+{
+    fetchBatches << urls;
+    fetchesInFlight << inFlight;
+    return Browser::fetchAll(urls, headers, inFlight);
+}
+
 bool FakeBrowser::setPageText(const QString& name, const QString& text)
 {
     pageTexts[name] = text;

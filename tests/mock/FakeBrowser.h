@@ -66,6 +66,8 @@ public:
     QMap<QString, QString> values;    // element values written on the current page
     QMap<QString, QString> pageTexts; // variables set on the current page
     QStringList fetches;              // every address requested from a page, in order
+    QList<QStringList> fetchBatches;  // the addresses of each fetchAll
+    QList<int> fetchesInFlight;       // and how many of them it let be under way at once
     QStringList scripts;              // every script run
     int silentWrites = 0;
     // Whether images are skipped, now and at each navigation the task asked for.
@@ -95,6 +97,8 @@ public:
     std::optional<QString> elementText(const QString& selector) override;
     std::optional<FetchAnswer> fetch(const QString& url,
                                      const QMap<QString, QString>& headers) override;
+    std::vector<std::optional<FetchAnswer>>
+    fetchAll(const QStringList& urls, const QMap<QString, QString>& headers, int inFlight) override;
     bool setPageText(const QString& name, const QString& text) override;
     std::optional<QVariant> runScript(const QString& script, int timeoutMs) override;
     bool answered() const override { return m_answered; }

@@ -1,11 +1,13 @@
 #include "FakeWordPress.h"
 
 #include "sites/BlockEditor.h"
+#include "sites/WordPressComments.h"
 #include "sites/WordPressMembers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTime>
 
 void FakeWordPress::attach(FakeBrowser& browser)
 {
@@ -56,6 +58,45 @@ QString FakeWordPress::usersPage(int page) const
     return QString::fromUtf8(QJsonDocument(users).toJson(QJsonDocument::Compact));
 }
 
+void FakeWordPress::addComment(int member, const QString& name, const QString& email,
+                               const QString& url, const QString& date)
+{
+    const int id = int(comments.size()) + 1;
+    QJsonObject avatars;
+    for (const int size : {24, 48, 96})
+        avatars.insert(QString::number(size),
+                       QStringLiteral("%1/avatar/c%2.png?s=%3").arg(base).arg(id).arg(size));
+    comments.append(QJsonObject{
+        {"id", id},
+        {"author", member},
+        {"author_name", name},
+        {"author_email", email},
+        {"author_url", url},
+        {"date_gmt", date.isEmpty()
+                         ? QStringLiteral("2026-01-01T00:00:00")
+                               .replace(11, 8, QTime(0, 0).addSecs(id).toString(Qt::ISODate))
+                         : date},
+        {"link", QStringLiteral("%1/?p=1#comment-%2").arg(base).arg(id)},
+        {"status", "approved"},
+        {"type", "comment"},
+        {"author_avatar_urls", avatars}});
+}
+
+int FakeWordPress::commentPages() const
+{
+    return int((comments.size() + kCommentsPerPage - 1) / kCommentsPerPage);
+}
+
+QString FakeWordPress::commentsPage(int page) const
+{
+    const QJsonArray all = comments;
+    QJsonArray items;
+    for (qsizetype k = qsizetype(page - 1) * kCommentsPerPage;
+         k < all.size() && k < qsizetype(page) * kCommentsPerPage; ++k)
+        items.append(all[k]);
+    return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
+}
+
 std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
                                                  const QMap<QString, QString>& headers)
 {
@@ -63,8 +104,9 @@ std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
     fetched.status = 200;
     if (statusFor.contains(url)) {
         fetched.status = statusFor.value(url);
-        fetched.body =
-            QStringLiteral(R"({"code":"rest_no_route","data":{"status":%1}})").arg(fetched.status);
+        fetched.body = bodyFor.value(
+            url,
+            QStringLiteral(R"({"code":"rest_no_route","data":{"status":%1}})").arg(fetched.status));
         return fetched;
     }
     const bool session = headers.value(QStringLiteral("X-WP-Nonce")) == nonce;
@@ -80,6 +122,22 @@ std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
                                ? QStringLiteral(R"({"id":1,"capabilities":{"list_users":true}})")
                                : QStringLiteral(R"({"id":2,"capabilities":{"read":true}})");
         }
+    } else if (url.contains(QLatin1String("rest_route=") + QLatin1String(kCommentsRoute))) {
+        // Comments in the edit context need the administrator's session.
+        for (int page = 1; page <= std::max(1, commentPages()); ++page)
+            if (session && administrator &&
+                url == QString::fromStdString(
+                           commentsPageAddress(base8, kCommentsRoute, kCommentsPerPage, page))) {
+                fetched.body = commentsPage(page);
+                fetched.headers.insert(QStringLiteral("x-wp-totalpages"),
+                                       QString::number(commentPages()));
+                fetched.headers.insert(QStringLiteral("x-wp-total"),
+                                       QString::number(comments.size()));
+                return fetched;
+            }
+        fetched.status = session ? 400 : 401;
+        fetched.body = QStringLiteral(R"({"code":"rest_forbidden_context","message":"Sorry, )"
+                                      R"(you are not allowed to edit comments."})");
     } else {
         const int pages = std::max(1, (members + kMembersPerPage - 1) / kMembersPerPage);
         for (int page = 1; page <= pages; ++page)

@@ -2,6 +2,7 @@
 
 #include "FakeBrowser.h"
 
+#include <QJsonArray>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -15,8 +16,13 @@ public:
     int members = 250;
     QString nonce = QStringLiteral("n0nce");
     bool administrator = true;
+    // The approved comments the comments' route lists, as the site stores them (edit context),
+    // in id order; addComment gives each the fields the route always has.
+    QJsonArray comments;
     // Answers of that status (and a WordPress error body) instead, by address.
     QMap<QString, int> statusFor;
+    // The error body of such an answer, when not the default one.
+    QMap<QString, QString> bodyFor;
     // How many times the editor is asked before it is ready; -1: never.
     int readyAfterAsking = 2;
     // What the editor makes of the block's content; by default it keeps it as it is.
@@ -40,6 +46,11 @@ public:
     static QString rawName(int k);
     static QString decodedName(int k);
     QString usersPage(int page) const;
+    QString commentsPage(int page) const;
+    int commentPages() const;
+    // A comment with the next id; member 0 is a guest. Its date orders it after the ones before.
+    void addComment(int member, const QString& name, const QString& email, const QString& url,
+                    const QString& date = {});
 
 private:
     std::optional<FetchAnswer> answer(const QString& url, const QMap<QString, QString>& headers);

@@ -78,16 +78,19 @@ TEST_F(WordPressMembersReaderTest, AnAccountThatCannotListMembersIsToldSoByName)
 TEST_F(WordPressMembersReaderTest, AFailedRequestEndsWithTheStatusAndTheAddress)
 {
     const std::string base = "http://wp.test";
+    // Pages after the first are asked for a few at a time: a failure stops the reading once
+    // the pages under way with it have come.
     const struct
     {
         std::string address;
         int status;
+        std::string lastAsked;
     } cases[] = {
-        {restNonceAddress(base), 400},
-        {currentUserAddress(base, kMembersRoute), 404},
-        {page(1), 404},
-        {page(2), 500},
-        {page(3), 403},
+        {restNonceAddress(base), 400, restNonceAddress(base)},
+        {currentUserAddress(base, kMembersRoute), 404, currentUserAddress(base, kMembersRoute)},
+        {page(1), 404, page(1)},
+        {page(2), 500, page(3)},
+        {page(3), 403, page(3)},
     };
     for (const auto& c : cases) {
         site.statusFor = {{url(c.address), c.status}};
@@ -98,7 +101,7 @@ TEST_F(WordPressMembersReaderTest, AFailedRequestEndsWithTheStatusAndTheAddress)
                                        .arg(c.status)
                                        .arg(url(c.address)));
         EXPECT_TRUE(result.members.empty());
-        EXPECT_EQ(browser.fetches.last(), url(c.address)) << "nothing asked after the failure";
+        EXPECT_EQ(browser.fetches.last(), url(c.lastAsked)) << "nothing asked after the failure";
     }
 }
 

@@ -133,12 +133,15 @@ TEST(MembersPage, TotalPagesIsAWholeNumberOfAtLeastOne)
         EXPECT_EQ(parseTotalPages(c.header), c.pages) << '"' << c.header << '"';
 }
 
+// Only the fields read are asked for, which keeps each page a fraction of its full size.
 TEST(MembersPage, AddressesWorkWithoutPrettyLinks)
 {
     EXPECT_EQ(membersPageAddress("http://127.0.0.1:8080", kMembersRoute, kMembersPerPage, 2),
-              "http://127.0.0.1:8080/?rest_route=/wp/v2/users&per_page=100&page=2");
+              "http://127.0.0.1:8080/?rest_route=/wp/v2/users&per_page=100&page=2"
+              "&_fields=id,name,link,avatar_urls");
     EXPECT_EQ(membersPageAddress("http://club.test/blog/", "/wp/v2/users", 20, 1),
-              "http://club.test/blog/?rest_route=/wp/v2/users&per_page=20&page=1");
+              "http://club.test/blog/?rest_route=/wp/v2/users&per_page=20&page=1"
+              "&_fields=id,name,link,avatar_urls");
     EXPECT_EQ(currentUserAddress("http://club.test/", kMembersRoute),
               "http://club.test/?rest_route=/wp/v2/users/me&context=edit");
     EXPECT_EQ(restNonceAddress("http://club.test"),

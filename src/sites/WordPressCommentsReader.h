@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sites/WordPressComments.h"
+#include "sites/WordPressRest.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Reads every approved comment of a WordPress site through its REST route, in the session a
+// members reader opened (the edit context needs the administrator's rights), a few pages at a
+// time.
+class WordPressCommentsReader
+{
+public:
+    struct Result
+    {
+        std::vector<WordPressComment> comments;
+        std::optional<QString> failure; // naming the route, the reason and the site's own words
+    };
+
+    struct Route
+    {
+        std::string base;
+        std::string route = kCommentsRoute;
+        int perPage = kCommentsPerPage;
+    };
+
+    WordPressCommentsReader(Browser& browser, Route route, const QString& nonce);
+
+    // Told as pages arrive: the comments read so far and the total (-1 until the site says).
+    std::function<void(int read, int total)> progress;
+
+    Result read();
+
+private:
+    WordPressRest m_rest;
+    Route m_route;
+};

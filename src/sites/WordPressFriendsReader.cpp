@@ -1,0 +1,45 @@
+#include "sites/WordPressFriendsReader.h"
+
+#include "automation/TaskStatus.h"
+#include "sites/WordPressCommentsReader.h"
+#include "sites/WordPressMembersReader.h"
+
+// The members are read under every source: a comment by a member is that member, drawn as the
+// site shows them.
+WordPressFriendsReader::Result WordPressFriendsReader::read()
+{
+    WordPressMembersReader::Route membersRoute;
+    membersRoute.base = m_routes.base;
+    membersRoute.route = m_routes.membersRoute;
+    membersRoute.perPage = m_routes.membersPerPage;
+    membersRoute.nonceAddress = m_routes.nonceAddress;
+    WordPressMembersReader members(m_browser, membersRoute, m_account);
+    members.progress = [this](int page, int pages) {
+        if (status)
+            status(TaskStatus::readingMembers(page, pages));
+    };
+    const WordPressMembersReader::Result memberList = members.read();
+    if (memberList.failure)
+        return {{}, memberList.failure};
+
+    WordPressCommentsReader::Result commentList;
+    if (m_source != FriendSource::Members) {
+        WordPressCommentsReader comments(
+            m_browser, {m_routes.base, m_routes.commentsRoute, m_routes.commentsPerPage},
+            members.nonce());
+        comments.progress = [this](int read, int total) {
+            if (status)
+                status(TaskStatus::readingComments(read, total));
+        };
+        commentList = comments.read();
+        if (commentList.failure)
+            return {{}, commentList.failure};
+    }
+
+    Result result{
+        wordPressFriends(memberList.members, commentList.comments, m_source, m_routes.base),
+        std::nullopt};
+    if (m_source == FriendSource::Commenters && result.friends.empty())
+        result.failure = TaskStatus::noCommenters();
+    return result;
+}

@@ -1,0 +1,181 @@
+// A WordPress site's members and commenters read through both REST routes, over a scripted
+// browser that answers as the site would.
+#include "sites/WordPressFriendsReader.h"
+#include "FakeWordPress.h"
+#include "automation/TaskStatus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WordPressFriendsReaderTest : public testing::Test
+{
+protected:
+    WordPressFriendsReaderTest()
+    {
+        site.members = 3;
+        site.attach(browser);
+    }
+
+    WordPressFriendsReader::Result read(FriendSource source)
+    {
+        WordPressFriendsReader::Routes routes;
+        routes.base = site.base.toStdString();
+        WordPressFriendsReader reader(browser, routes, source, QStringLiteral("admin"));
+        reader.status = [this](const QString& text) { statuses << text; };
+        return reader.read();
+    }
+
+    // guests guests, guest k with k comments (the later ones more), their addresses in mixed
+    // case; member 2 comments too.
+    void community(int guests)
+    {
+        for (int round = 1; round <= guests; ++round)
+            for (int k = round; k <= guests; ++k)
+                site.addComment(0, QStringLiteral("Guest %1").arg(k),
+                                (round % 2 ? QStringLiteral("guest%1@mail.test")
+                                           : QStringLiteral(" GUEST%1@Mail.test"))
+                                    .arg(k),
+                                QStringLiteral("http://guest%1.test/").arg(k));
+        site.addComment(2, QStringLiteral("member two"), QStringLiteral("two@wp.test"), {});
+    }
+
+    static QString commentsPage(int page)
+    {
+        return QString::fromStdString(
+            commentsPageAddress("http://wp.test", kCommentsRoute, kCommentsPerPage, page));
+    }
+
+    FakeBrowser browser;
+    FakeWordPress site;
+    QStringList statuses;
+};
+
+TEST_F(WordPressFriendsReaderTest, AllIsTheMembersThenTheCommentersMostCommentsFirst)
+{
+    community(30); // 465 guest comments and one by a member: 5 pages
+    const WordPressFriendsReader::Result result = read(FriendSource::All);
+    ASSERT_FALSE(result.failure) << result.failure->toStdString();
+    ASSERT_EQ(result.friends.size(), 3u + 30u);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(result.friends[k - 1].id, std::to_string(k));
+        EXPECT_FALSE(result.friends[k - 1].guest);
+    }
+    for (int rank = 0; rank < 30; ++rank) {
+        const FriendRecord& guest = result.friends[3 + rank];
+        EXPECT_EQ(guest.name, "Guest " + std::to_string(30 - rank));
+        EXPECT_EQ(guest.link, "http://guest" + std::to_string(30 - rank) + ".test/");
+        EXPECT_TRUE(guest.guest);
+    }
+    // The first page alone says how many there are; the rest go a few at a time.
+    EXPECT_EQ(browser.fetchBatches.last(),
+              (QStringList{commentsPage(2), commentsPage(3), commentsPage(4), commentsPage(5)}));
+    EXPECT_EQ(browser.fetchesInFlight.last(), 4);
+    EXPECT_TRUE(statuses.contains(TaskStatus::readingComments(100, 466)));
+    EXPECT_EQ(statuses.last(), TaskStatus::readingComments(466, 466));
+}
+
+TEST_F(WordPressFriendsReaderTest, EachSourceReadsWhatItNeeds)
+{
+    community(3);
+    const struct
+    {
+        FriendSource source;
+        std::vector<std::string> ids;
+        bool commentsAsked;
+    } cases[] = {
+        {FriendSource::Members, {"1", "2", "3"}, false},
+        {FriendSource::Commenters, {"2", "comment-6", "comment-4", "comment-1"}, true},
+        {FriendSource::All, {"1", "2", "3", "comment-6", "comment-4", "comment-1"}, true},
+    };
+    for (const auto& c : cases) {
+        browser.fetches.clear();
+        const WordPressFriendsReader::Result result = read(c.source);
+        ASSERT_FALSE(result.failure) << result.failure->toStdString();
+        std::vector<std::string> ids;
+        for (const FriendRecord& record : result.friends)
+            ids.push_back(record.id);
+        EXPECT_EQ(ids, c.ids) << friendSourceName(c.source);
+        EXPECT_EQ(browser.fetches.contains(commentsPage(1)), c.commentsAsked);
+    }
+}
+
+// A refused or closed comments route ends the task with the route and the site's reason; it is
+// never a members-only list presented as complete. Asked for the members alone, it is not asked.
+TEST_F(WordPressFriendsReaderTest, ARefusedCommentsRouteEndsTheTaskWithTheSitesReason)
+{
+    community(2);
+    const struct
+    {
+        int status;
+        QString body;
+        QString reason;
+    } cases[] = {
+        {404,
+         QStringLiteral(R"({"code":"rest_no_route","message":"No route was found matching the )"
+                        R"(URL and request method.","data":{"status":404}})"),
+         QStringLiteral("服务器返回 HTTP 404，网站说：No route was found matching the URL and "
+                        "request method.（rest_no_route）")},
+        {401,
+         QStringLiteral(R"({"code":"rest_comments_disabled","message":"REST comments are off)"
+                        R"( on this site.","data":{"status":401}})"),
+         QStringLiteral("服务器返回 HTTP 401，网站说：REST comments are off on this site."
+                        "（rest_comments_disabled）")},
+        {403,
+         QStringLiteral(R"({"code":"rest_forbidden","message":"Sorry, you are not allowed to )"
+                        R"(do that.","data":{"status":403}})"),
+         QStringLiteral("服务器返回 HTTP 403，网站说：Sorry, you are not allowed to do "
+                        "that.（rest_forbidden）")},
+        {403, QStringLiteral("<html>Forbidden</html>"), QStringLiteral("服务器返回 HTTP 403")},
+    };
+    for (const auto& c : cases)
+        for (const FriendSource source : {FriendSource::Commenters, FriendSource::All}) {
+            site.statusFor = {{commentsPage(1), c.status}};
+            site.bodyFor = {{commentsPage(1), c.body}};
+            const WordPressFriendsReader::Result result = read(source);
+            ASSERT_TRUE(result.failure);
+            EXPECT_EQ(*result.failure, TaskStatus::commentsFailed(c.reason, commentsPage(1)));
+            EXPECT_TRUE(result.failure->contains(QStringLiteral("rest_route=/wp/v2/comments")));
+            EXPECT_TRUE(result.friends.empty());
+        }
+    const WordPressFriendsReader::Result members = read(FriendSource::Members);
+    EXPECT_FALSE(members.failure);
+    EXPECT_EQ(members.friends.size(), 3u);
+}
+
+TEST_F(WordPressFriendsReaderTest, ALaterPageThatFailsEndsTheReadingToo)
+{
+    community(30);
+    site.statusFor = {{commentsPage(4), 500}};
+    const WordPressFriendsReader::Result result = read(FriendSource::All);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(*result.failure,
+              TaskStatus::commentsFailed(QStringLiteral("服务器返回 HTTP 500"), commentsPage(4)));
+    EXPECT_TRUE(result.friends.empty());
+}
+
+TEST_F(WordPressFriendsReaderTest, ABlogWithoutCommentersSaysSoWhenOnlyCommentersWereAsked)
+{
+    const WordPressFriendsReader::Result commenters = read(FriendSource::Commenters);
+    ASSERT_TRUE(commenters.failure);
+    EXPECT_EQ(*commenters.failure, TaskStatus::noCommenters());
+    const WordPressFriendsReader::Result all = read(FriendSource::All);
+    EXPECT_FALSE(all.failure);
+    EXPECT_EQ(all.friends.size(), 3u);
+}
+
+// The addresses tell guests apart inside the program and go nowhere: not into a record, not
+// into the status bar.
+TEST_F(WordPressFriendsReaderTest, EmailAddressesLeaveNoTrace)
+{
+    community(5);
+    const WordPressFriendsReader::Result result = read(FriendSource::All);
+    ASSERT_FALSE(result.failure);
+    for (const FriendRecord& record : result.friends)
+        for (const std::string& field : {record.id, record.name, record.head, record.link})
+            EXPECT_EQ(field.find('@'), std::string::npos) << field;
+    for (const QString& status : statuses)
+        EXPECT_FALSE(status.contains(QLatin1Char('@'))) << status.toStdString();
+}
+
+} // namespace
