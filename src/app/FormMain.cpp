@@ -242,9 +242,9 @@ void FormMain::createStatusBar()
     LbStatus = new QLabel(StatusBar);
     LbStatus->setObjectName(QStringLiteral("LbStatus"));
     StatusBar->addWidget(LbStatus, 1);
-    LbFriends = new QLabel(StatusBar);
-    LbFriends->setObjectName(QStringLiteral("LbFriends"));
-    StatusBar->addWidget(LbFriends);
+    LbFriendsShown = new QLabel(StatusBar);
+    LbFriendsShown->setObjectName(QStringLiteral("LbFriendsShown"));
+    StatusBar->addWidget(LbFriendsShown);
     showStatus(TaskStatus::idle());
 }
 

@@ -147,7 +147,7 @@ public:
     QStatusBar* StatusBar;
     QLabel* LbStatus;
     // How many friends the latest page shows, beside the step, until the next page is made.
-    QLabel* LbFriends;
+    QLabel* LbFriendsShown;
     QTimer* TimerStart;
     QTimer* TimerShow;
 

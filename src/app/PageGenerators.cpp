@@ -155,7 +155,7 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
         return QCoreApplication::translate("PageGenerators", "无法写入页面文件 %1：%2")
             .arg(path, QString::fromStdString(error));
     const bool everyFriend = m_form.Option2->isChecked() && m_form.ChkEveryFriend->isChecked();
-    m_form.LbFriends->setText(friendsShownText(result, everyFriend));
+    m_form.LbFriendsShown->setText(friendsShownText(result, everyFriend));
     m_leftOutNote = friendsLeftOutLine(result, everyFriend);
     // The blog page is the user's: it loads whole.
     m_form.WebMain->setSkipImages(false);

@@ -571,7 +571,7 @@ TEST_F(TaskFlowTest, FriendsLeftOutAreCountedAndASizeThatHoldsThemIsNamed)
         form->setGlyphSize(run.glyphSize);
         form->CmdAddLogin->click();
         ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
-        const QString status = form->LbFriends->text();
+        const QString status = form->LbFriendsShown->text();
         const QString prompt = donePrompt();
         EXPECT_TRUE(status.contains(QStringLiteral("共读取 %1 位").arg(run.friends)))
             << status.toStdString();

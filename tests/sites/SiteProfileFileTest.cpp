@@ -55,7 +55,8 @@ TEST(SiteProfileFile, ShippedWordpressReadsWhole)
     EXPECT_EQ(wp->login, (LoginSettings{"/wp-login.php", "log", "pwd", "wp-submit",
                                         LoginFailureKind::Element, "#login_error"}));
     EXPECT_EQ(wp->friends, (FriendsSettings{FriendsKind::WordpressMembers, "", "/wp/v2/users", 100,
-                                            "/wp-admin/admin-ajax.php?action=rest-nonce"}));
+                                            "/wp-admin/admin-ajax.php?action=rest-nonce",
+                                            "/wp/v2/comments", FriendSource::All}));
     EXPECT_EQ(wp->editor,
               (EditorSettings{EditorKind::BlockEditor, "/wp-admin/post-new.php", "", ""}));
     EXPECT_EQ(wp->profileLink.kind, ProfileLinkKind::MemberLink);
