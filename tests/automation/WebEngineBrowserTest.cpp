@@ -298,10 +298,18 @@ protected:
     }
 
     // A press of the mouse on the page, which gives it the user's attention.
+    // A page may ask before being left only once the user has acted on it: the click counts
+    // when the page says so, which a loaded machine may take a while to get to.
     void clickIntoPage()
     {
         ASSERT_TRUE(clickInto(browser->widget()));
-        pause(300);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::optional<QVariant> active = browser->runScript(
+                    QStringLiteral("navigator.userActivation.hasBeenActive"), 1000);
+                return active && active->toBool();
+            },
+            kLoadWaitMs));
     }
 
     static PageServer* server;
