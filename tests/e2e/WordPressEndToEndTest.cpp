@@ -281,17 +281,6 @@ TEST_F(WordPressEndToEndTest, AnAuthorIsToldItCannotListTheMembers)
     expectIdle();
 }
 
-// commenters.tsv: approved comments, the first and the latest comment's id, name, web address.
-QList<QStringList> commentersFile(const WordPressSite& site)
-{
-    QFile file(QDir(site.folder()).filePath("commenters.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
-        rows << line.split('\t');
-    return rows;
-}
-
 // The guests' links in the page's order.
 QStringList guestLinks(const QString& entry)
 {
@@ -307,7 +296,7 @@ QStringList guestLinks(const QString& entry)
 // when it is http or https and otherwise to their latest comment; no e-mail address anywhere.
 TEST_F(WordPressEndToEndTest, TheCommentersAreFriendsOncePersonInOrder)
 {
-    QList<QStringList> commenters = commentersFile(site());
+    QList<QStringList> commenters = site().commenterRows();
     ASSERT_EQ(commenters.size(), site().commenters());
     // The file orders equal counts by the first comment's id. WordPress's own first comment
     // (id 1) carries the date the site was installed, after every comment seeded since: by

@@ -1,6 +1,8 @@
 #include "WordPressSite.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <memory>
 
@@ -49,6 +51,17 @@ WordPressSite::WordPressSite(const QStringList& arguments)
                              arguments,
                          kStartTimeoutMs);
     readSiteLines(m_output);
+}
+
+QList<QStringList> WordPressSite::commenterRows() const
+{
+    QFile file(QDir(m_folder).filePath(QStringLiteral("commenters.tsv")));
+    QList<QStringList> rows;
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        rows << line.split(u'\t');
+    return rows;
 }
 
 WordPressSite::~WordPressSite()

@@ -39,6 +39,8 @@ public:
     // the latest comment's id, the name and web address on the latest.
     int comments() const { return m_comments; }
     int commenters() const { return m_commenters; }
+    // The rows of commenters.tsv, each split at its tabs.
+    QList<QStringList> commenterRows() const;
     // The instance's folder; members.tsv in it lists the members (id, login, display name).
     QString folder() const { return m_folder; }
     // What the script printed, for a message when it did not start.

@@ -177,17 +177,6 @@ QJsonArray allComments(const QString& base, const WordPressSite::Account& admin,
     return comments;
 }
 
-// commenters.tsv: approved comments, first and latest comment's id, name, web address.
-QList<QStringList> commentersFile(const WordPressSite& site)
-{
-    QFile file(QDir(site.folder()).filePath("commenters.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
-        rows << line.split('\t');
-    return rows;
-}
-
 TEST(WordPressSiteTest, LoginFormHasTheFieldsAPersonFillsIn)
 {
     const Answer answer = Visitor(site().base()).get("/wp-login.php");
@@ -326,7 +315,7 @@ TEST(WordPressSiteTest, CommentsComeFromGuestsAndMembersBesideOnesThatAreNotAppr
 
 TEST(WordPressSiteTest, CommentersAreListedOnceEachMostCommentsFirstWithHostileOnesAmongThem)
 {
-    const QList<QStringList> rows = commentersFile(site());
+    const QList<QStringList> rows = site().commenterRows();
     ASSERT_EQ(rows.size(), site().commenters());
     QStringList names;
     QStringList addresses;
