@@ -33,6 +33,9 @@ std::string sizeText(qint64 bytes)
     return std::to_string(bytes) + " bytes";
 }
 
+// More than the engine reads from the connection at once.
+constexpr qint64 kReadMarginBytes = 1024 * 1024;
+
 } // namespace
 
 std::set<std::string> AvatarFetcher::decodableImageTypes()
@@ -96,19 +99,25 @@ void AvatarFetcher::start(std::size_t index, const QString& address)
     QNetworkReply* reply = m_network->get(request);
     m_replies.append(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, index] { onReply(reply, index); });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this, reply, index](qint64 received, qint64 total) {
-                onDownloadProgress(reply, index, received, total);
-            });
+    // The reply holds a little more than an avatar may have, and reading stops there: a flood
+    // cannot fill the memory, and is seen as too large as it arrives. The margin is more than
+    // one read, as reading may stop short of a full buffer.
+    reply->setReadBufferSize(m_sizeLimitBytes + kReadMarginBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+            [this, reply, index] { cutIfTooLarge(reply, index); });
+    connect(reply, &QNetworkReply::readyRead, this,
+            [this, reply, index] { cutIfTooLarge(reply, index); });
 }
 
-// An answer that says it is larger than the limit, or grows past it, is cut off at once.
-void AvatarFetcher::onDownloadProgress(QNetworkReply* reply, std::size_t index, qint64 received,
-                                       qint64 total)
+// An answer whose stated length is larger than the limit, or that grows past it, is cut off at
+// once. Nothing is read before the reply finishes, so what is available is all that came.
+// (Its progress signal is no measure: Qt holds it back while data keeps coming.)
+void AvatarFetcher::cutIfTooLarge(QNetworkReply* reply, std::size_t index)
 {
     if (m_finished || m_avatars[index].failure)
         return;
-    if (received <= m_sizeLimitBytes && total <= m_sizeLimitBytes)
+    const qint64 stated = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (stated <= m_sizeLimitBytes && reply->bytesAvailable() <= m_sizeLimitBytes)
         return;
     m_avatars[index].failure =
         AvatarFailure{AvatarProblem::TooLarge, sizeText(m_sizeLimitBytes), {}};

@@ -59,7 +59,7 @@ signals:
 private:
     void start(std::size_t index, const QString& address);
     void onReply(QNetworkReply* reply, std::size_t index);
-    void onDownloadProgress(QNetworkReply* reply, std::size_t index, qint64 received, qint64 total);
+    void cutIfTooLarge(QNetworkReply* reply, std::size_t index);
     AvatarFailure failureOf(QNetworkReply* reply) const;
     void finishOne();
     void settle();

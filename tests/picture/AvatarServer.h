@@ -2,8 +2,9 @@
 
 // A server of the picture tests on loopback, one address per way an avatar can be or fail:
 // good.png, broken.png (no picture), strange (a type nothing decodes), forbidden.png (403),
-// slow.png (2.5 s), huge.png (9 MiB, its length said first), endless.png (sent in chunks with
-// no length, never ending); any other path is 404.
+// slow.png (2.5 s), huge.png (9 MiB, its length said first), unsized.png (good.png in chunks,
+// its length not said), endless.png (sent in chunks with no length, never ending); any other
+// path is 404.
 #include <QBuffer>
 #include <QImage>
 #include <httplib.h>
@@ -23,6 +24,7 @@ public:
         png.open(QIODevice::WriteOnly);
         image.save(&png, "PNG");
         const std::string pngBytes = png.data().toStdString();
+        goodPngSize_ = static_cast<qint64>(pngBytes.size());
         server_.Get("/good.png", [pngBytes](const httplib::Request&, httplib::Response& res) {
             res.set_content(pngBytes, "image/png");
         });
@@ -40,6 +42,14 @@ public:
         });
         server_.Get("/huge.png", [pngBytes](const httplib::Request&, httplib::Response& res) {
             res.set_content(pngBytes + std::string(9 * 1024 * 1024, '\0'), "image/png");
+        });
+        server_.Get("/unsized.png", [pngBytes](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("image/png",
+                                             [pngBytes](size_t, httplib::DataSink& sink) {
+                                                 sink.write(pngBytes.data(), pngBytes.size());
+                                                 sink.done();
+                                                 return true;
+                                             });
         });
         server_.Get("/endless.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("image/png", [](size_t, httplib::DataSink& sink) {
@@ -62,9 +72,17 @@ public:
     {
         return R"(http:\/\/127.0.0.1:)" + std::to_string(port_) + R"(\/)" + path;
     }
+    // The same address, as fetched.
+    std::string plainAddress(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
+    }
+    // The size of good.png, and of unsized.png, in bytes.
+    qint64 goodPngSize() const { return goodPngSize_; }
 
 private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = -1;
+    qint64 goodPngSize_ = 0;
 };
