@@ -4,6 +4,7 @@
 #include "generate/HtmlEscape.h"
 #include "sites/WordPressJson.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -23,6 +24,13 @@ bool approvedComment(const json& item)
     const std::string status = wordPressText(item, "status").value_or("approved");
     const std::string type = wordPressText(item, "type").value_or("comment");
     return (status == "approved" || status == "approve") && type == "comment";
+}
+
+// Approved comments of type comment, in the edit context (which tells guests apart by e-mail).
+std::string commentsQuery(std::string_view base, std::string_view route)
+{
+    return withoutFinalSlash(base) + "/?rest_route=" + std::string(route) +
+           "&context=edit&status=approve&type=comment";
 }
 
 } // namespace
@@ -61,9 +69,19 @@ CommentsPage parseCommentsPage(std::string_view text)
 std::string commentsPageAddress(std::string_view base, std::string_view route, int perPage,
                                 int page)
 {
-    return withoutFinalSlash(base) + "/?rest_route=" + std::string(route) +
-           "&context=edit&status=approve&type=comment&orderby=id&order=asc&per_page=" +
-           std::to_string(perPage) + "&page=" + std::to_string(page) +
-           "&_fields=id,author,author_name,author_email,author_url,date_gmt,link,status,type,"
-           "author_avatar_urls";
+    return commentsQuery(base, route) +
+           "&orderby=id&order=asc&per_page=" + std::to_string(perPage) +
+           "&page=" + std::to_string(page) +
+           "&_fields=id,author,author_name,author_email,author_url,date_gmt,status,type";
+}
+
+std::string commentDetailsAddress(std::string_view base, std::string_view route,
+                                  const std::vector<std::string>& ids)
+{
+    std::string list;
+    for (const std::string& id : ids)
+        list += (list.empty() ? "" : ",") + id;
+    return commentsQuery(base, route) + "&include=" + list +
+           "&per_page=" + std::to_string(std::max<std::size_t>(ids.size(), 1)) +
+           "&_fields=id,link,author_avatar_urls";
 }

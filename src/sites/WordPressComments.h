@@ -21,8 +21,8 @@ struct WordPressComment
     std::string email;  // as stored; may be empty
     std::string url;    // the author's web address as stored; may be anything
     std::string date;   // date_gmt, "YYYY-MM-DDTHH:MM:SS": ordered as text
-    std::string link;   // the comment's own address on the site
-    std::string head;   // the largest avatar the site gives for it
+    std::string link;   // the comment's own address on the site; asked for by its details
+    std::string head;   // the largest avatar the site gives for it; asked for by its details
 
     bool operator==(const WordPressComment&) const = default;
 };
@@ -39,6 +39,12 @@ CommentsPage parseCommentsPage(std::string_view json);
 
 // The route's address for page (counted from 1): approved comments of type comment, in the
 // edit context, by id ascending so that pages stay put while comments arrive, with only the
-// fields read.
+// fields that tell people apart and order them. A comment's link and avatar cost the site as
+// much again, and only each commenter's latest is shown: commentDetailsAddress asks for those.
 std::string commentsPageAddress(std::string_view base, std::string_view route, int perPage,
                                 int page);
+
+// The address of the links and avatars of the comments with these ids (no more than a page
+// holds), in the same session and context.
+std::string commentDetailsAddress(std::string_view base, std::string_view route,
+                                  const std::vector<std::string>& ids);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Reads every approved comment of a WordPress site through its REST route, in the session a
@@ -32,7 +33,12 @@ public:
     // Told as pages arrive: the comments read so far and the total (-1 until the site says).
     std::function<void(int read, int total)> progress;
 
+    // Every approved comment, without its link and avatar.
     Result read();
+    // Gives the comments with these ids their link and avatar, asked for a page of ids at a
+    // time. A comment the site no longer lists keeps neither.
+    std::optional<QString> readDetails(std::vector<WordPressComment>& comments,
+                                       const std::vector<std::string>& ids);
 
 private:
     WordPressRest m_rest;

@@ -83,11 +83,15 @@ FriendRecord commenterRecord(const Commenter& commenter, std::string_view base)
     return record;
 }
 
-} // namespace
+// The members listed under the source, and the other commenters in their order.
+struct Merged
+{
+    std::vector<const WordPressMember*> members;
+    std::vector<Commenter> others;
+};
 
-std::vector<FriendRecord> wordPressFriends(const std::vector<WordPressMember>& members,
-                                           const std::vector<WordPressComment>& comments,
-                                           FriendSource source, std::string_view base)
+Merged merged(const std::vector<WordPressMember>& members,
+              const std::vector<WordPressComment>& comments, FriendSource source)
 {
     std::map<std::string, Commenter> commenters;
     if (source != FriendSource::Members)
@@ -100,7 +104,7 @@ std::vector<FriendRecord> wordPressFriends(const std::vector<WordPressMember>& m
                 commenter.latest = &comment;
         }
 
-    std::vector<FriendRecord> friends;
+    Merged merge;
     std::set<std::string> listed;
     for (const WordPressMember& member : members) {
         const std::string key = "m" + member.id;
@@ -108,19 +112,41 @@ std::vector<FriendRecord> wordPressFriends(const std::vector<WordPressMember>& m
             continue;
         if (source == FriendSource::Commenters && !commenters.count(key))
             continue;
-        friends.push_back(memberRecord(member, base));
+        merge.members.push_back(&member);
     }
-
-    std::vector<const Commenter*> others;
     for (const auto& [key, commenter] : commenters)
         if (!listed.count(key))
-            others.push_back(&commenter);
-    std::stable_sort(others.begin(), others.end(), [](const Commenter* a, const Commenter* b) {
-        if (a->comments != b->comments)
-            return a->comments > b->comments;
-        return earlier(*a->first, *b->first);
-    });
-    for (const Commenter* commenter : others)
-        friends.push_back(commenterRecord(*commenter, base));
+            merge.others.push_back(commenter);
+    std::stable_sort(merge.others.begin(), merge.others.end(),
+                     [](const Commenter& a, const Commenter& b) {
+                         if (a.comments != b.comments)
+                             return a.comments > b.comments;
+                         return earlier(*a.first, *b.first);
+                     });
+    return merge;
+}
+
+} // namespace
+
+std::vector<FriendRecord> wordPressFriends(const std::vector<WordPressMember>& members,
+                                           const std::vector<WordPressComment>& comments,
+                                           FriendSource source, std::string_view base)
+{
+    const Merged merge = merged(members, comments, source);
+    std::vector<FriendRecord> friends;
+    for (const WordPressMember* member : merge.members)
+        friends.push_back(memberRecord(*member, base));
+    for (const Commenter& commenter : merge.others)
+        friends.push_back(commenterRecord(commenter, base));
     return friends;
+}
+
+std::vector<std::string> commentsShown(const std::vector<WordPressMember>& members,
+                                       const std::vector<WordPressComment>& comments,
+                                       FriendSource source)
+{
+    std::vector<std::string> ids;
+    for (const Commenter& commenter : merged(members, comments, source).others)
+        ids.push_back(commenter.latest->id);
+    return ids;
 }

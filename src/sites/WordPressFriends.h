@@ -5,6 +5,7 @@
 #include "sites/WordPressComments.h"
 #include "sites/WordPressMembers.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,3 +23,9 @@
 std::vector<FriendRecord> wordPressFriends(const std::vector<WordPressMember>& members,
                                            const std::vector<WordPressComment>& comments,
                                            FriendSource source, std::string_view base);
+
+// The comments whose link and avatar go into that list: the latest of each commenter who is
+// not listed as a member, in the list's order.
+std::vector<std::string> commentsShown(const std::vector<WordPressMember>& members,
+                                       const std::vector<WordPressComment>& comments,
+                                       FriendSource source);

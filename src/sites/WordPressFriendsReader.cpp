@@ -34,6 +34,10 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
         commentList = comments.read();
         if (commentList.failure)
             return {{}, commentList.failure};
+        if (std::optional<QString> failure = comments.readDetails(
+                commentList.comments,
+                commentsShown(memberList.members, commentList.comments, m_source)))
+            return {{}, failure};
     }
 
     Result result{

@@ -42,10 +42,7 @@ std::optional<QString> WordPressRest::openSession(const std::string& nonceAddres
 WordPressRest::Answer WordPressRest::get(const std::string& address)
 {
     const QString url = QString::fromStdString(address);
-    QMap<QString, QString> headers;
-    if (!m_nonce.isEmpty())
-        headers.insert(QStringLiteral("X-WP-Nonce"), m_nonce);
-    return answerOf(url, m_browser.fetch(url, headers));
+    return answerOf(url, m_browser.fetch(url, sessionHeaders()));
 }
 
 QString WordPressRest::failed(const char* reason, const QString& url) const
@@ -97,9 +94,6 @@ std::optional<QString> WordPressRest::read(const Listing& listing)
     if (std::optional<QString> failure = listing.take(first.body, firstUrl))
         return failure;
 
-    QMap<QString, QString> headers;
-    if (!m_nonce.isEmpty())
-        headers.insert(QStringLiteral("X-WP-Nonce"), m_nonce);
     for (int next = 2; next <= size->pages; next += kPagesAGo) {
         QStringList urls;
         for (int page = next; page <= std::min(size->pages, next + kPagesAGo - 1); ++page) {
@@ -107,16 +101,31 @@ std::optional<QString> WordPressRest::read(const Listing& listing)
                 listing.asking(page, size->pages);
             urls << QString::fromStdString(listing.address(page));
         }
-        const std::vector<std::optional<FetchAnswer>> answers =
-            m_browser.fetchAll(urls, headers, kInFlight);
-        for (int k = 0; k < urls.size(); ++k) {
-            const Answer answer =
-                answerOf(urls[k], k < int(answers.size()) ? answers[k] : std::nullopt);
-            if (answer.failure)
-                return answer.failure;
-            if (std::optional<QString> failure = listing.take(answer.body, urls[k]))
-                return failure;
-        }
+        if (std::optional<QString> failure = readAll(urls, listing.take))
+            return failure;
     }
     return std::nullopt;
+}
+
+std::optional<QString> WordPressRest::readAll(const QStringList& urls, const Take& take)
+{
+    const std::vector<std::optional<FetchAnswer>> answers =
+        m_browser.fetchAll(urls, sessionHeaders(), kInFlight);
+    for (int k = 0; k < urls.size(); ++k) {
+        const Answer answer =
+            answerOf(urls[k], k < int(answers.size()) ? answers[k] : std::nullopt);
+        if (answer.failure)
+            return answer.failure;
+        if (std::optional<QString> failure = take(answer.body, urls[k]))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+QMap<QString, QString> WordPressRest::sessionHeaders() const
+{
+    QMap<QString, QString> headers;
+    if (!m_nonce.isEmpty())
+        headers.insert(QStringLiteral("X-WP-Nonce"), m_nonce);
+    return headers;
 }

@@ -4,6 +4,7 @@
 #include "sites/WordPressPaging.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ public:
     // that refuses the session 401 or 403.
     Answer get(const std::string& address);
 
+    using Take = std::function<std::optional<QString>(const QString& body, const QString& url)>;
+
     struct Listing
     {
         std::function<std::string(int page)> address; // of page, counted from 1
@@ -54,15 +57,20 @@ public:
         // Told before each page is asked for (pages: 0 until known).
         std::function<void(int page, int pages)> asking;
         // Takes one page's answer in page order; what failed, or nothing.
-        std::function<std::optional<QString>(const QString& body, const QString& url)> take;
+        Take take;
     };
     // Reads every page of a listing: the first alone, as its headers say how many there are,
     // then the others kInFlight at a time, kPagesAGo to a go. The first failure ends it.
     std::optional<QString> read(const Listing& listing);
 
+    // Reads these addresses kInFlight at a time, and takes their answers in order. The first
+    // failure ends it.
+    std::optional<QString> readAll(const QStringList& urls, const Take& take);
+
 private:
     Answer answerOf(const QString& url, const std::optional<FetchAnswer>& answer) const;
     QString failed(const char* reason, const QString& url) const;
+    QMap<QString, QString> sessionHeaders() const;
 
     Browser& m_browser;
     Failed m_failed;

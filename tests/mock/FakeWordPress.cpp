@@ -8,6 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTime>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
 
 void FakeWordPress::attach(FakeBrowser& browser)
 {
@@ -97,6 +101,31 @@ QString FakeWordPress::commentsPage(int page) const
     return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
 }
 
+QString FakeWordPress::commentsWithIds(const std::vector<std::string>& ids) const
+{
+    QJsonArray items;
+    for (const QJsonValue comment : comments)
+        if (std::find(ids.begin(), ids.end(),
+                      std::to_string(comment.toObject().value("id").toInt())) != ids.end())
+            items.append(comment);
+    return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
+}
+
+// As the route's _fields does: each item keeps the fields asked for, the others are not sent.
+QString FakeWordPress::onlyFields(const QString& page, const QStringList& fields)
+{
+    QJsonArray items;
+    for (const QJsonValue item : QJsonDocument::fromJson(page.toUtf8()).array()) {
+        QJsonObject kept;
+        const QJsonObject all = item.toObject();
+        for (auto field = all.begin(); field != all.end(); ++field)
+            if (fields.contains(field.key()))
+                kept.insert(field.key(), field.value());
+        items.append(kept);
+    }
+    return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
+}
+
 std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
                                                  const QMap<QString, QString>& headers)
 {
@@ -124,17 +153,30 @@ std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
         }
     } else if (url.contains(QLatin1String("rest_route=") + QLatin1String(kCommentsRoute))) {
         // Comments in the edit context need the administrator's session.
+        const QUrlQuery query{QUrl(url)};
+        const QStringList fields =
+            query.queryItemValue(QStringLiteral("_fields")).split(QLatin1Char(','));
         for (int page = 1; page <= std::max(1, commentPages()); ++page)
             if (session && administrator &&
                 url == QString::fromStdString(
                            commentsPageAddress(base8, kCommentsRoute, kCommentsPerPage, page))) {
-                fetched.body = commentsPage(page);
+                fetched.body = onlyFields(commentsPage(page), fields);
                 fetched.headers.insert(QStringLiteral("x-wp-totalpages"),
                                        QString::number(commentPages()));
                 fetched.headers.insert(QStringLiteral("x-wp-total"),
                                        QString::number(comments.size()));
                 return fetched;
             }
+        std::vector<std::string> ids;
+        for (const QString& id : query.queryItemValue(QStringLiteral("include"))
+                                     .split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids.push_back(id.toStdString());
+        if (session && administrator && !ids.empty() && ids.size() <= kCommentsPerPage &&
+            url == QString::fromStdString(commentDetailsAddress(base8, kCommentsRoute, ids))) {
+            ++detailPagesAsked;
+            fetched.body = onlyFields(commentsWithIds(ids), fields);
+            return fetched;
+        }
         fetched.status = session ? 400 : 401;
         fetched.body = QStringLiteral(R"({"code":"rest_forbidden_context","message":"Sorry, )"
                                       R"(you are not allowed to edit comments."})");

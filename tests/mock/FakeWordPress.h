@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 // A WordPress site as the fake browser's requests and scripts meet it: the session's nonce,
 // the account's rights, the members' REST route and the block editor of the new-post page.
@@ -37,6 +39,8 @@ public:
     int readyAsked = 0;
     // The block shows its preview, not its source.
     bool preview = false;
+    // Pages of comments' links and avatars asked for by id.
+    int detailPagesAsked = 0;
 
     // Answers the browser's requests and scripts from now on.
     void attach(FakeBrowser& browser);
@@ -46,7 +50,10 @@ public:
     static QString rawName(int k);
     static QString decodedName(int k);
     QString usersPage(int page) const;
+    // A page of the comments as stored, every field.
     QString commentsPage(int page) const;
+    QString commentsWithIds(const std::vector<std::string>& ids) const;
+    static QString onlyFields(const QString& page, const QStringList& fields);
     int commentPages() const;
     // A comment with the next id; member 0 is a guest. Its date orders it after the ones before.
     void addComment(int member, const QString& name, const QString& email, const QString& url,

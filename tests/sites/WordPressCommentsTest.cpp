@@ -108,12 +108,17 @@ TEST(CommentsPage, MalformedAnswersFailWithTheirReason)
     }
 }
 
-TEST(CommentsPage, AddressAsksForApprovedCommentsInAStableOrderWithOnlyTheFieldsRead)
+// The listing asks for what tells people apart and orders them; the link and avatar, which
+// cost the site as much again, are asked for by id, for the comments shown.
+TEST(CommentsPage, AddressesAskForApprovedCommentsInAStableOrderWithOnlyTheFieldsRead)
 {
     EXPECT_EQ(commentsPageAddress("http://wp.test/", kCommentsRoute, 100, 3),
               "http://wp.test/?rest_route=/wp/v2/comments&context=edit&status=approve"
               "&type=comment&orderby=id&order=asc&per_page=100&page=3&_fields=id,author,"
-              "author_name,author_email,author_url,date_gmt,link,status,type,author_avatar_urls");
+              "author_name,author_email,author_url,date_gmt,status,type");
+    EXPECT_EQ(commentDetailsAddress("http://wp.test/", kCommentsRoute, {"7", "12", "3"}),
+              "http://wp.test/?rest_route=/wp/v2/comments&context=edit&status=approve"
+              "&type=comment&include=7,12,3&per_page=3&_fields=id,link,author_avatar_urls");
 }
 
 const std::vector<WordPressMember> kMembers = {
@@ -162,6 +167,23 @@ TEST(WordPressFriends, OnePersonOneFriendInOrder)
     for (const auto& c : cases)
         EXPECT_EQ(ids(wordPressFriends(kMembers, read, c.source, kBase)), c.ids)
             << friendSourceName(c.source);
+}
+
+// Only the comments a record is drawn from need their link and avatar: each commenter's latest,
+// for the commenters who are not listed as members.
+TEST(WordPressFriends, TheCommentsShownAreEachCommentersLatestInTheListsOrder)
+{
+    const nlohmann::json blog = {
+        comment(1, 0, "Ann", "ann@x.test"),   comment(2, 2, "Bob", "bob@wp.test"),
+        comment(3, 0, "Dan", "dan@x.test"),   comment(4, 0, "Ann Again", " ANN@X.test "),
+        comment(5, 9, "Gone", "gone@x.test"), comment(6, 2, "Bob", "bob@wp.test"),
+        comment(7, 9, "Gone", "gone@x.test"),
+    };
+    const std::vector<WordPressComment> read = comments(blog);
+    EXPECT_TRUE(commentsShown(kMembers, read, FriendSource::Members).empty());
+    for (const FriendSource source : {FriendSource::Commenters, FriendSource::All})
+        EXPECT_EQ(commentsShown(kMembers, read, source), (std::vector<std::string>{"4", "7", "3"}))
+            << friendSourceName(source);
 }
 
 TEST(WordPressFriends, AtEqualCountsTheOlderFirstCommentComesFirstWhateverTheIds)

@@ -68,11 +68,34 @@ TEST_F(WordPressFriendsReaderTest, AllIsTheMembersThenTheCommentersMostCommentsF
         EXPECT_TRUE(guest.guest);
     }
     // The first page alone says how many there are; the rest go a few at a time.
-    EXPECT_EQ(browser.fetchBatches.last(),
-              (QStringList{commentsPage(2), commentsPage(3), commentsPage(4), commentsPage(5)}));
+    EXPECT_TRUE(browser.fetchBatches.contains(
+        QStringList{commentsPage(2), commentsPage(3), commentsPage(4), commentsPage(5)}));
     EXPECT_EQ(browser.fetchesInFlight.last(), 4);
     EXPECT_TRUE(statuses.contains(TaskStatus::readingComments(100, 466)));
     EXPECT_EQ(statuses.last(), TaskStatus::readingComments(466, 466));
+}
+
+// The listing leaves out links and avatars; they are asked for by id, a page of ids at a time,
+// for each commenter's latest comment only.
+TEST_F(WordPressFriendsReaderTest, LinksAndAvatarsAreAskedForTheCommentsShownOnly)
+{
+    community(3); // guest 3's latest is comment 6, guest 2's comment 4, guest 1's comment 1
+    for (int k = 1; k <= 120; ++k)
+        site.addComment(0, QStringLiteral("One-off %1").arg(k),
+                        QStringLiteral("once%1@mail.test").arg(k), {});
+    const WordPressFriendsReader::Result result = read(FriendSource::All);
+    ASSERT_FALSE(result.failure) << result.failure->toStdString();
+    ASSERT_EQ(result.friends.size(), 3u + 3u + 120u);
+    EXPECT_EQ(site.detailPagesAsked, 2) << "123 comments shown: two pages of ids";
+    const FriendRecord& busiest = result.friends[3];
+    EXPECT_EQ(busiest.id, "comment-6");
+    EXPECT_EQ(busiest.head, "http://wp.test/avatar/c6.png?s=96");
+    const FriendRecord& oneOff = result.friends.back();
+    EXPECT_EQ(oneOff.id, "comment-127");
+    EXPECT_EQ(oneOff.head, "http://wp.test/avatar/c127.png?s=96");
+    EXPECT_EQ(oneOff.link, "http://wp.test/?p=1#comment-127") << "no web address: the comment";
+    for (const QString& url : browser.fetches.filter(QStringLiteral("include=")))
+        EXPECT_FALSE(url.contains(QLatin1String("include=5,"))) << "comment 5 is not shown";
 }
 
 TEST_F(WordPressFriendsReaderTest, EachSourceReadsWhatItNeeds)
@@ -143,15 +166,23 @@ TEST_F(WordPressFriendsReaderTest, ARefusedCommentsRouteEndsTheTaskWithTheSitesR
     EXPECT_EQ(members.friends.size(), 3u);
 }
 
+// A later page of the listing, or of the links and avatars, that fails ends the reading too.
 TEST_F(WordPressFriendsReaderTest, ALaterPageThatFailsEndsTheReadingToo)
 {
     community(30);
-    site.statusFor = {{commentsPage(4), 500}};
-    const WordPressFriendsReader::Result result = read(FriendSource::All);
-    ASSERT_TRUE(result.failure);
-    EXPECT_EQ(*result.failure,
-              TaskStatus::commentsFailed(QStringLiteral("服务器返回 HTTP 500"), commentsPage(4)));
-    EXPECT_TRUE(result.friends.empty());
+    ASSERT_FALSE(read(FriendSource::All).failure);
+    const QStringList detailPages =
+        browser.fetches.filter(QStringLiteral("include="), Qt::CaseSensitive);
+    ASSERT_EQ(detailPages.size(), 1);
+    const QString details = detailPages.front();
+    for (const QString& failing : {commentsPage(4), details}) {
+        site.statusFor = {{failing, 500}};
+        const WordPressFriendsReader::Result result = read(FriendSource::All);
+        ASSERT_TRUE(result.failure) << failing.toStdString();
+        EXPECT_EQ(*result.failure,
+                  TaskStatus::commentsFailed(QStringLiteral("服务器返回 HTTP 500"), failing));
+        EXPECT_TRUE(result.friends.empty());
+    }
 }
 
 TEST_F(WordPressFriendsReaderTest, ABlogWithoutCommentersSaysSoWhenOnlyCommentersWereAsked)
