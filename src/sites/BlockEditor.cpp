@@ -164,7 +164,7 @@ QStringList BlockEditor::fill(const QString& title, const QString& entry)
         return {QCoreApplication::translate("BlockEditor", "无法写入区块编辑器")};
 
     QStringList failed;
-    const auto heldTitle = m_browser.runScript(titleScript(), kScriptTimeoutMs);
+    const auto heldTitle = m_browser.runScript(titleScript(), kReadBackTimeoutMs);
     if (!heldTitle || heldTitle->toString() != title)
         failed << QCoreApplication::translate("BlockEditor", "标题没有写入区块编辑器");
     const QString expected = blockContent(entry);

@@ -16,7 +16,8 @@ public:
     static constexpr int kDefaultReadyBoundMs = 30000;
     static constexpr int kReadyPollMs = 100;
     static constexpr int kScriptTimeoutMs = 5000;
-    // Reading back a long entry waits for the editor to serialise it.
+    // Reading back a long entry waits for the editor to serialise it, and the title waits as
+    // long: the editor may still be busy laying out the entry.
     static constexpr int kReadBackTimeoutMs = 60000;
     // How long the block may take to show its preview once selected.
     static constexpr int kPreviewBoundMs = 5000;

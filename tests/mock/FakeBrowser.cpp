@@ -177,9 +177,11 @@ bool FakeBrowser::setPageText(const QString& name, const QString& text)
     return true;
 }
 
-std::optional<QVariant> FakeBrowser::runScript(const QString& script, int)
+std::optional<QVariant> FakeBrowser::runScript(const QString& script, int timeoutMs)
 {
     scripts << script;
+    if (timeoutMs < pageBusyMs)
+        return std::nullopt;
     return scriptAnswer ? scriptAnswer(script, pageTexts) : std::nullopt;
 }
 

@@ -69,6 +69,9 @@ public:
     QList<QStringList> fetchBatches;  // the addresses of each fetchAll
     QList<int> fetchesInFlight;       // and how many of them it let be under way at once
     QStringList scripts;              // every script run
+    // A page busy this long (a long entry being laid out): a script given less time to answer
+    // gets none.
+    int pageBusyMs = 0;
     int silentWrites = 0;
     // Whether images are skipped, now and at each navigation the task asked for.
     bool skipImages = false;

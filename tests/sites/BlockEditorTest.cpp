@@ -42,6 +42,18 @@ TEST_F(BlockEditorTest, MakesThePostOneCustomHtmlBlockAndReadsItBackWhole)
     EXPECT_FALSE(browser.scripts.contains(BlockEditor::previewStateScript()));
 }
 
+// A long entry keeps the editor busy after the fill (a 2,265-friend table kept it busy for more
+// than 5 s): the title and the content are read back as soon as it answers, not given up on.
+TEST_F(BlockEditorTest, AnEditorBusyWithALongEntryIsWaitedForByBothReadBacks)
+{
+    site.keepContent = [this](const QString& entry) {
+        browser.pageBusyMs = 10000;
+        return entry;
+    };
+    EXPECT_EQ(editor.fill(kTitle, kEntry), QStringList());
+    EXPECT_EQ(site.title, kTitle);
+}
+
 TEST_F(BlockEditorTest, AnEditorThatIsNeverReadyFailsAtTheBound)
 {
     site.readyAfterAsking = -1;
