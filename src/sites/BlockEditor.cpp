@@ -50,6 +50,29 @@ const QString& BlockEditor::editorApiScript()
         "      var where = canvas && canvas.contentDocument ? canvas.contentDocument : document;"
         "      return where.querySelector('[data-block=\"' + clientId + '\"]');"
         "    },"
+        "    holdSource: function () {"
+        "      var docs = [document], canvas = "
+        "document.querySelector('iframe[name=editor-canvas]');"
+        "      if (canvas && canvas.contentDocument) docs.push(canvas.contentDocument);"
+        "      window.nameartHeldSource = docs.map(function (d) {"
+        "        var style = d.createElement('style');"
+        "        style.textContent = '[data-type=\"core/html\"] textarea,'"
+        "          + ' .block-library-html__edit textarea { display: none !important; }';"
+        "        d.head.appendChild(style);"
+        "        return style;"
+        "      });"
+        "    },"
+        "    releaseSource: function () {"
+        "      var held = window.nameartHeldSource || [];"
+        "      delete window.nameartHeldSource;"
+        "      held.forEach(function (style) {"
+        "        var d = style.ownerDocument;"
+        "        style.remove();"
+        "        d.querySelectorAll('textarea').forEach(function (box) {"
+        "          box.dispatchEvent(new Event('autosize:update'));"
+        "        });"
+        "      });"
+        "    },"
         "    previewButton: function () {"
         "      var buttons = document.querySelectorAll('.block-editor-block-toolbar button');"
         "      for (var i = 0; i + 1 < buttons.length; ++i)"
@@ -64,6 +87,10 @@ const QString& BlockEditor::editorApiScript()
 // The welcome guide opens once per user over the editor; it is closed so the user sees the entry.
 // The editor's autosave is held back, so the post is saved when the user saves it and not
 // before. The lock is taken after the blocks are reset: taken before, it did not hold (6.1).
+// The Custom HTML block's source box is kept out of the layout until the block shows its preview
+// (or the preview's bound has passed): the box sizes itself to its text, and laying out a long
+// entry there took 2.5 s of the fill (Qt WebEngine 6.4, 875 KB). Should the preview never be
+// asked for, the box comes back after kSourceHeldMs.
 const QString& BlockEditor::fillScript()
 {
     static const QString script =
@@ -72,12 +99,15 @@ const QString& BlockEditor::fillScript()
                        "  api.closeWelcomeGuide();"
                        "  var editor = data.dispatch('core/editor');"
                        "  editor.editPost({title: window.nameartTitle});"
+                       "  api.holdSource();"
+                       "  setTimeout(api.releaseSource, %1);"
                        "  editor.resetEditorBlocks("
                        "    [wp.blocks.createBlock('core/html', {content: window.nameartEntry})]);"
                        "  if (editor.lockPostAutosaving) editor.lockPostAutosaving('nameart');"
                        "  delete window.nameartTitle; delete window.nameartEntry;"
                        "  return true;"
-                       "})(wp.data, window.nameartEditor)");
+                       "})(wp.data, window.nameartEditor)")
+            .arg(kSourceHeldMs);
     return script;
 }
 
@@ -102,7 +132,7 @@ const QString& BlockEditor::previewScript()
             "  var state = window.nameartPreview = {done: false, shown: false};"
             "  var blocks = data.select('core/block-editor').getBlocks();"
             "  if (blocks.length !== 1 || blocks[0].name !== 'core/html') {"
-            "    state.done = true; return true;"
+            "    api.releaseSource(); state.done = true; return true;"
             "  }"
             "  var id = blocks[0].clientId, editor = data.dispatch('core/block-editor');"
             "  var started = Date.now();"
@@ -111,7 +141,7 @@ const QString& BlockEditor::previewScript()
             "    var block = api.blockElement(id);"
             "    state.shown = !!(block && block.querySelector('iframe'));"
             "    if (state.shown || Date.now() - started > boundMs) {"
-            "      editor.clearSelectedBlock(); state.done = true; return;"
+            "      editor.clearSelectedBlock(); api.releaseSource(); state.done = true; return;"
             "    }"
             "    var preview = api.previewButton();"
             "    if (preview && preview.getAttribute('aria-pressed') !== 'true') preview.click();"

@@ -21,6 +21,9 @@ public:
     static constexpr int kReadBackTimeoutMs = 60000;
     // How long the block may take to show its preview once selected.
     static constexpr int kPreviewBoundMs = 5000;
+    // The longest the block's source box is kept out of the layout after the fill: past the
+    // read-back and the preview's bound.
+    static constexpr int kSourceHeldMs = kReadBackTimeoutMs + kScriptTimeoutMs + kPreviewBoundMs;
 
     // The scripts the editor is driven with; a fake page answers them by these texts.
     static const QString& readyScript();

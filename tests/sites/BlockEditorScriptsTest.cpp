@@ -24,6 +24,13 @@ var version = location.hash.slice(1);
 var calls = [], blocks = [], selected = null, title = '', autosaveLocked = false;
 var guide = true;
 var host = document.body;
+// Whether the block's source box was laid out as the blocks were reset, and how often it was
+// told to fit its text again.
+var sourceShownAtFill = null, resized = 0;
+function sourceShown() {
+  var box = host.querySelector('textarea');
+  return !!box && host.ownerDocument.defaultView.getComputedStyle(box).display !== 'none';
+}
 if (version === '6.8') {
   var canvas = document.createElement('iframe');
   canvas.name = 'editor-canvas';
@@ -35,8 +42,11 @@ function render() {
   blocks.forEach(function (b) {
     var e = host.ownerDocument.createElement('div');
     e.setAttribute('data-block', b.clientId);
+    e.setAttribute('data-type', b.name);
     e.innerHTML = b.preview ? '<iframe></iframe>' : '<textarea></textarea>';
     host.appendChild(e);
+    var box = e.querySelector('textarea');
+    if (box) box.addEventListener('autosize:update', function () { ++resized; });
   });
   var bar = document.getElementById('toolbar');
   bar.innerHTML = '';
@@ -66,7 +76,7 @@ var stores = {
     },
     dispatch: {
       editPost: function (edits) { title = edits.title; },
-      resetEditorBlocks: function (b) { blocks = b; render(); },
+      resetEditorBlocks: function (b) { blocks = b; render(); sourceShownAtFill = sourceShown(); },
       lockPostAutosaving: function () { autosaveLocked = true; }
     }
   },
@@ -185,6 +195,8 @@ TEST_F(BlockEditorScriptsTest, EveryVersionEndsWithTheEntryShownAsItsPreviewAndN
         EXPECT_EQ(evaluate("selected === null"), QVariant(true));
         EXPECT_EQ(evaluate("guide"), QVariant(false));
         EXPECT_EQ(evaluate("autosaveLocked"), QVariant(true));
+        // The source box, which sizes itself to a long entry's text, was not laid out.
+        EXPECT_EQ(evaluate("sourceShownAtFill"), QVariant(false));
         EXPECT_EQ(evaluate(BlockEditor::welcomeGuideScript()), QVariant(false));
         EXPECT_EQ(evaluate(BlockEditor::contentScript()).toString(),
                   BlockEditor::blockContent(kEntry));
@@ -206,8 +218,8 @@ TEST_F(BlockEditorScriptsTest, AWelcomeGuideAlreadyClosedStaysClosed)
     }
 }
 
-// A block whose toolbar never comes keeps its source; the entry is in the editor all the same
-// and the block is not left selected.
+// A block whose toolbar never comes keeps its source, shown again once the preview's bound has
+// passed; the entry is in the editor all the same and the block is not left selected.
 TEST_F(BlockEditorScriptsTest, ABlockWithoutItsToolbarStillLeavesTheEntryFilled)
 {
     ASSERT_NO_FATAL_FAILURE(open("6.1"));
@@ -215,6 +227,10 @@ TEST_F(BlockEditorScriptsTest, ABlockWithoutItsToolbarStillLeavesTheEntryFilled)
     EXPECT_EQ(BlockEditor(*browser).fill(kTitle, kEntry), QStringList());
     EXPECT_EQ(previewState(), QVariant(false));
     EXPECT_EQ(evaluate("blocks[0].preview === true"), QVariant(false));
+    // Kept out of the layout during the fill, the source box is back, fitted to its text.
+    EXPECT_EQ(evaluate("sourceShownAtFill"), QVariant(false));
+    EXPECT_EQ(evaluate("sourceShown()"), QVariant(true));
+    EXPECT_EQ(evaluate("resized"), QVariant(1));
     EXPECT_EQ(evaluate("selected === null"), QVariant(true));
     EXPECT_EQ(evaluate(BlockEditor::contentScript()).toString(), BlockEditor::blockContent(kEntry));
 }
