@@ -26,3 +26,15 @@ tree_rss() {
     done
     echo "$total"
 }
+
+# Waits for a process to end and prints the peak resident memory (kB) of its tree meanwhile,
+# asked every 0.1 s.
+tree_rss_peak() {
+    local peak=0 rss
+    while kill -0 "$1" 2>/dev/null; do
+        rss=$(tree_rss "$1")
+        [ "$rss" -gt "$peak" ] && peak=$rss
+        sleep 0.1
+    done
+    echo "$peak"
+}
