@@ -75,9 +75,9 @@ public:
     // of blanks inside it made single; nothing when no element matches.
     virtual std::optional<QString> elementText(const QString& selector) = 0;
 
-    // Requests url from the page shown, as the page's own scripts would: with the session's
-    // cookies and the given request headers. Waits for the whole answer; nothing when none came
-    // in time or the page went away meanwhile.
+    // Requests url as the site's own pages would from its origin: with the session's cookies
+    // and the given request headers. The page shown is left as it is and may load another
+    // document meanwhile. Waits for the whole answer; nothing when none came in time.
     virtual std::optional<FetchAnswer> fetch(const QString& url,
                                              const QMap<QString, QString>& headers) = 0;
     // Requests every address as fetch does, up to inFlight of them under way at once (the next
@@ -116,6 +116,9 @@ public:
     virtual QList<QNetworkCookie> cookies() const { return {}; }
 
 signals:
+    // Raised when the top-level page's address has become that of the document now coming in
+    // (after the site's redirections), before that document has loaded.
+    void NavigateComplete(const QString& url);
     // Raised once for every completed document load.
     void DocumentComplete(const QString& url);
     // Raised for a top-level load that failed (no connection, a dropped one, an HTTP status of

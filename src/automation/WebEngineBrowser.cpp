@@ -1,5 +1,6 @@
 #include "automation/WebEngineBrowser.h"
 
+#include "automation/RequestPage.h"
 #include "automation/ResourceFilter.h"
 #include "automation/SilentWebPage.h"
 #include "automation/TaskTrace.h"
@@ -96,15 +97,18 @@ bool isNumber(const QVariant& value)
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     : Browser(parent), m_profile(new QWebEngineProfile(this)),
       m_filter(new ResourceFilter(m_profile)), m_view(new QWebEngineView(parent)),
-      m_page(new SilentWebPage(m_profile, this))
+      m_page(new SilentWebPage(m_profile, this)), m_reader(new RequestPage(m_profile, this))
 {
     m_profile->setUrlRequestInterceptor(m_filter);
     m_view->setPage(m_page);
+    connect(m_reader, &RequestPage::answerCame, this, [this] { m_answerCame = true; });
     m_pendingGuard.setSingleShot(true);
     m_pendingGuard.setInterval(PendingNavigationGuardMs);
     connect(&m_pendingGuard, &QTimer::timeout, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
+    connect(m_page, &QWebEnginePage::urlChanged, this,
+            [this] { emit NavigateComplete(LocationURL()); });
     QWebEngineCookieStore* store = m_profile->cookieStore();
     connect(store, &QWebEngineCookieStore::cookieAdded, this, [this](const QNetworkCookie& cookie) {
         m_cookies.removeIf(
@@ -126,6 +130,7 @@ WebEngineBrowser::~WebEngineBrowser()
     // The page must go before its profile, the first of this object's children.
     delete m_view;
     delete m_page;
+    delete m_reader;
 }
 
 void WebEngineBrowser::Navigate(const QString& url)
@@ -308,18 +313,22 @@ WebEngineBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>
                            int inFlight)
 {
     std::vector<std::optional<FetchAnswer>> answers(std::size_t(urls.size()));
+    QWebEnginePage* page = urls.isEmpty() ? nullptr : requestPage(QUrl(urls.front()));
+    if (!page)
+        return answers;
     QMap<QString, qsizetype> pending; // slot to the address's index
     qsizetype next = 0;
     QDeadlineTimer deadline(FetchTimeoutMs);
     while (next < urls.size() || !pending.isEmpty()) {
         for (; next < urls.size() && pending.size() < std::max(1, inFlight); ++next)
-            if (const std::optional<QString> slot = startFetch(urls[next], headers))
+            if (const std::optional<QString> slot = startFetch(*page, urls[next], headers))
                 pending.insert(*slot, next);
         if (pending.isEmpty())
             continue;
         if (deadline.hasExpired())
             break;
-        const std::optional<QJsonObject> taken = takeAnswers(pending.keys());
+        m_answerCame = false;
+        const std::optional<QJsonObject> taken = takeAnswers(*page, pending.keys());
         if (!taken)
             break;
         for (auto answer = taken->begin(); answer != taken->end(); ++answer) {
@@ -327,23 +336,60 @@ WebEngineBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>
                 fetchAnswerOf(answer.value().toString());
             deadline.setRemainingTime(FetchTimeoutMs);
         }
-        if (taken->isEmpty()) {
-            QEventLoop round;
-            QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
-            round.exec();
-        }
+        if (taken->isEmpty() && !m_answerCame)
+            waitForAnswer(*page);
     }
     return answers;
 }
 
-std::optional<QString> WebEngineBrowser::startFetch(const QString& url,
+// The reading page wakes the wait as an answer comes; the page shown cannot, and is asked again
+// on a timer (as is the reading page, should its word be lost).
+void WebEngineBrowser::waitForAnswer(QWebEnginePage& page)
+{
+    QEventLoop round;
+    QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
+    if (&page == m_reader)
+        connect(m_reader, &RequestPage::answerCame, &round, &QEventLoop::quit);
+    round.exec();
+}
+
+// The reading page is put at the origin without a request: its document is the program's own
+// blank one, and the session's cookies go with its requests as with the site's own pages'.
+QWebEnginePage* WebEngineBrowser::requestPage(const QUrl& address)
+{
+    if (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
+        return m_page;
+    const QUrl origin = address
+                            .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                                      QUrl::RemoveFragment)
+                            .resolved(QUrl(QStringLiteral("/")));
+    if (m_reader->url() == origin)
+        return m_reader;
+    bool placed = false;
+    QEventLoop loop;
+    const QMetaObject::Connection done =
+        connect(m_reader, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            placed = ok;
+            loop.quit();
+        });
+    QTimer::singleShot(m_scriptTimeoutMs, &loop, &QEventLoop::quit);
+    m_reader->setHtml(QStringLiteral("<!doctype html><title></title>"), origin);
+    loop.exec();
+    disconnect(done);
+    if (!placed || m_reader->url() != origin)
+        return nullptr;
+    return m_reader;
+}
+
+std::optional<QString> WebEngineBrowser::startFetch(QWebEnginePage& page, const QString& url,
                                                     const QMap<QString, QString>& headers)
 {
     QJsonObject requestHeaders;
     for (auto header = headers.begin(); header != headers.end(); ++header)
         requestHeaders.insert(header.key(), header.value());
     const QString slot = QString::number(++m_fetches);
-    const bool started = evaluatesToTrue(
+    const std::optional<QVariant> started = evaluate(
+        page,
         QStringLiteral(
             "(function (slot, url, headers) {"
             "  var store = window.nameartFetches || (window.nameartFetches = {});"
@@ -354,12 +400,15 @@ std::optional<QString> WebEngineBrowser::startFetch(const QString& url,
             "      store[slot] = JSON.stringify({status: r.status, headers: h, body: body});"
             "    }); })"
             "    .catch(function (e) {"
-            "      store[slot] = JSON.stringify({status: 0, error: String(e)}); });"
+            "      store[slot] = JSON.stringify({status: 0, error: String(e)}); })"
+            "    .then(function () { console.log(%4); });"
             "  return true;"
             "})(%1, %2, %3)")
             .arg(jsString(slot), jsString(url),
-                 QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact))));
-    if (!started)
+                 QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact)),
+                 jsString(RequestPage::answerLine())),
+        m_scriptTimeoutMs);
+    if (!started || started->typeId() != QMetaType::Bool || !started->toBool())
         return std::nullopt;
     return slot;
 }
@@ -379,13 +428,15 @@ FetchAnswer WebEngineBrowser::fetchAnswerOf(const QString& result)
 
 // Until its answer comes a slot holds null; a slot that is not there at all means the page that
 // made the request has gone (its slots go with it).
-std::optional<QJsonObject> WebEngineBrowser::takeAnswers(const QStringList& waiting)
+std::optional<QJsonObject> WebEngineBrowser::takeAnswers(QWebEnginePage& page,
+                                                         const QStringList& waiting)
 {
     QJsonArray names;
     for (const QString& slot : waiting)
         names.append(slot);
     const auto value =
-        evaluate(QStringLiteral("(function (store, slots) {"
+        evaluate(page,
+                 QStringLiteral("(function (store, slots) {"
                                 "  if (!store) return false;"
                                 "  var done = {};"
                                 "  for (var i = 0; i < slots.length; ++i) {"
@@ -395,7 +446,8 @@ std::optional<QJsonObject> WebEngineBrowser::takeAnswers(const QStringList& wait
                                 "  }"
                                 "  return JSON.stringify(done);"
                                 "})(window.nameartFetches, %1)")
-                     .arg(QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact))));
+                     .arg(QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact))),
+                 m_scriptTimeoutMs);
     if (!value || value->typeId() != QMetaType::QString)
         return std::nullopt;
     return QJsonDocument::fromJson(value->toString().toUtf8()).object();
@@ -443,17 +495,23 @@ std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script)
 
 std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script, int timeoutMs)
 {
+    return evaluate(*m_page, script, timeoutMs);
+}
+
+std::optional<QVariant> WebEngineBrowser::evaluate(QWebEnginePage& page, const QString& script,
+                                                   int timeoutMs)
+{
     // The answer may come after this call has given up, or never; it then lands in a record
     // nobody reads any more and finds the event loop gone.
     auto answer = std::make_shared<std::optional<QVariant>>();
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
-    m_page->runJavaScript(script, QWebEngineScript::MainWorld,
-                          [answer, waiting](const QVariant& value) {
-                              *answer = value;
-                              if (waiting)
-                                  waiting->quit();
-                          });
+    page.runJavaScript(script, QWebEngineScript::MainWorld,
+                       [answer, waiting](const QVariant& value) {
+                           *answer = value;
+                           if (waiting)
+                               waiting->quit();
+                       });
     if (!answer->has_value()) {
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         // The engine runs its own work (the page's answer among it) from events it posts to

@@ -9,6 +9,8 @@
 #include <QVariant>
 
 class QWebEngineLoadingInfo;
+class QWebEnginePage;
+class RequestPage;
 class QWebEngineProfile;
 class QWebEngineView;
 class ResourceFilter;
@@ -20,6 +22,10 @@ class SilentWebPage;
 // DocumentComplete is raised once per finished top-level load (once for a page with frames),
 // and only when the browser is idle again: a load that a new navigation replaces is folded into
 // that one and raises nothing of its own.
+//
+// Requests (fetch, fetchAll) go out from a blank page of their own at the address's origin,
+// with the same session: the page shown may load another document meanwhile (the blog editor
+// opens while the friends are read), and its going away cancels none of them.
 //
 // Document operations run a short script in the page and wait for its answer in a local event
 // loop, bounded by the script timeout. While one waits, the window's events keep being handled:
@@ -89,17 +95,25 @@ private:
     // The script's value, or nothing when the page did not answer in time or the script threw.
     std::optional<QVariant> evaluate(const QString& script);
     std::optional<QVariant> evaluate(const QString& script, int timeoutMs);
+    std::optional<QVariant> evaluate(QWebEnginePage& page, const QString& script, int timeoutMs);
     bool evaluatesToTrue(const QString& script);
     void endPendingNavigation();
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
+    // The page that requests of the address go out from: the reading page, once it stands at
+    // the address's origin; the page shown for an address that has no such origin (qrc:, file:).
+    // Nothing when the reading page could not be put there.
+    QWebEnginePage* requestPage(const QUrl& address);
+    // Waits a while for an answer to the requests under way from page.
+    void waitForAnswer(QWebEnginePage& page);
     // Starts a request; the slot its answer will wait in, or nothing when the page did not take
     // it.
-    std::optional<QString> startFetch(const QString& url, const QMap<QString, QString>& headers);
+    std::optional<QString> startFetch(QWebEnginePage& page, const QString& url,
+                                      const QMap<QString, QString>& headers);
     // The answers that have come among the waiting slots, taken off the page: slot to answer;
     // nothing when the page that made the requests has gone.
-    std::optional<QJsonObject> takeAnswers(const QStringList& waiting);
+    std::optional<QJsonObject> takeAnswers(QWebEnginePage& page, const QStringList& waiting);
     static FetchAnswer fetchAnswerOf(const QString& result);
 
     QWebEngineProfile* m_profile;
@@ -108,6 +122,10 @@ private:
     // Kept as the profile's cookie store reports them: the store itself cannot be read back.
     QList<QNetworkCookie> m_cookies;
     SilentWebPage* m_page;
+    // Never shown; blank, at the origin of the last requests.
+    RequestPage* m_reader;
+    // Set as the reading page reports an answer; cleared before its answers are taken.
+    bool m_answerCame = false;
     // Set by Navigate until the engine reports the load's start, so that a caller who navigates
     // and asks at once already sees the browser busy. A navigation inside the same document
     // reports no load at all: the address change ends it, and failing that the guard does, so

@@ -175,6 +175,14 @@ public:
                                 req.get_header_value("Cookie") + "\",\"成员\"]",
                             "application/json; charset=utf-8");
         });
+        // Answers the later of its requests sooner: n=0 last.
+        m_server.Get("/api/echo", [](const httplib::Request& req, httplib::Response& res) {
+            const int n = std::stoi(req.get_param_value("n"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50 * (5 - n)));
+            res.set_content(std::to_string(n) + "|" + req.get_header_value("X-WP-Nonce") + "|" +
+                                req.get_header_value("Cookie"),
+                            "text/plain");
+        });
         m_server.Get("/api/off", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("{\"code\":\"rest_no_route\"}", "application/json");
@@ -556,6 +564,35 @@ TEST_F(WebEngineBrowserTest, FetchesFromThePageWithItsSessionAndHeaders)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 0);
     EXPECT_FALSE(refused->error.isEmpty());
+}
+
+// The requests go on while the page shown loads another document (the editor opening while
+// the friends are read): each comes back whole, with the session, in the order asked; the
+// page's address is told as soon as it is the new document's, before that has loaded.
+TEST_F(WebEngineBrowserTest, FetchesGoOnWhileThePageShownLoadsAnother)
+{
+    ASSERT_TRUE(load(QStringLiteral("/fields")));
+    ASSERT_TRUE(browser->runScript(QStringLiteral("document.cookie = 'session=s1'; true"), 5000));
+    QStringList events;
+    QObject::connect(browser, &Browser::NavigateComplete,
+                     [&](const QString& url) { events << "address " + url; });
+    QObject::connect(browser, &Browser::DocumentComplete,
+                     [&](const QString& url) { events << "loaded " + url; });
+    const QString slow = server->url(QStringLiteral("/slow"));
+    browser->Navigate(slow);
+    QStringList urls;
+    for (int n = 0; n < 6; ++n)
+        urls << server->url(QStringLiteral("/api/echo?n=%1").arg(n));
+    const auto answers = browser->fetchAll(urls, {{QStringLiteral("X-WP-Nonce"), "n0nce"}}, 3);
+    ASSERT_EQ(answers.size(), 6U);
+    for (int n = 0; n < 6; ++n) {
+        ASSERT_TRUE(answers[n]) << n;
+        EXPECT_EQ(answers[n]->status, 200);
+        EXPECT_EQ(answers[n]->body, QStringLiteral("%1|n0nce|session=s1").arg(n));
+    }
+    ASSERT_TRUE(waitUntil([&] { return events.contains("loaded " + slow); }, kLoadWaitMs));
+    EXPECT_EQ(events, (QStringList{"address " + slow, "loaded " + slow}));
+    EXPECT_EQ(browser->LocationURL(), slow);
 }
 
 // A text of megabytes reaches the page whole for the program's own script to use.
