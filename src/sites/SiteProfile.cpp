@@ -34,7 +34,7 @@ SiteProfile makeBuiltInProfile()
     site.name = NAMEART_TEXT_NOOP("SiteProfile", "人人网");
     site.base = "http://www.renren.com";
     site.login = {"http://www.renren.com/GLogin.do", "email", "password", "submit",
-                  LoginFailureKind::LoginPageAgain,  ""};
+                  LoginFailureKind::LoginPageAgain,  "",      ""};
     site.friends.kind = FriendsKind::LastElementPayload;
     site.friends.page = "http://friend.renren.com/myfriendlistx.do";
     site.editor = {EditorKind::FormFields, "http://blog.renren.com/NewEntry.do", "Title", "editor"};

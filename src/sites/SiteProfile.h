@@ -73,6 +73,10 @@ struct LoginSettings
     std::string submitElement; // clicked to submit
     LoginFailureKind failure = LoginFailureKind::LoginPageAgain;
     std::string failureElement; // Element: a selector, e.g. "#login_error"
+    // The form's field naming the page the site opens once it accepts the login (optional).
+    // When the friends come through REST routes it is given the new-entry page: the editor
+    // then opens with the session while the friends are read.
+    std::string nextField;
 
     bool operator==(const LoginSettings&) const = default;
 };
@@ -91,6 +95,9 @@ struct FriendsSettings
 
     // Whether the user may choose among more than one source (a blog's members and commenters).
     bool offersSources() const { return kind == FriendsKind::WordpressMembers; }
+    // Whether the friends are read from the page shown (its last element), or else through the
+    // site's REST routes, whatever page is shown meanwhile.
+    bool readFromPageShown() const { return kind == FriendsKind::LastElementPayload; }
 
     bool operator==(const FriendsSettings&) const = default;
 };

@@ -11,8 +11,8 @@ inline SiteProfile wordPressProfileAt(const std::string& base)
     profile.id = "wordpress";
     profile.name = "WordPress";
     profile.base = base;
-    profile.login = {"/wp-login.php",           "log",         "pwd", "wp-submit",
-                     LoginFailureKind::Element, "#login_error"};
+    profile.login = {"/wp-login.php",           "log",          "pwd", "wp-submit",
+                     LoginFailureKind::Element, "#login_error", ""};
     profile.friends.kind = FriendsKind::WordpressMembers;
     profile.friends.restRoute = "/wp/v2/users";
     profile.friends.perPage = 100;

@@ -53,7 +53,7 @@ TEST(SiteProfileFile, ShippedWordpressReadsWhole)
     EXPECT_EQ(wp->id, "wordpress");
     EXPECT_EQ(wp->name, "WordPress");
     EXPECT_EQ(wp->login, (LoginSettings{"/wp-login.php", "log", "pwd", "wp-submit",
-                                        LoginFailureKind::Element, "#login_error"}));
+                                        LoginFailureKind::Element, "#login_error", "redirect_to"}));
     EXPECT_EQ(wp->friends, (FriendsSettings{FriendsKind::WordpressMembers, "", "/wp/v2/users", 100,
                                             "/wp-admin/admin-ajax.php?action=rest-nonce",
                                             "/wp/v2/comments", FriendSource::All}));
@@ -95,6 +95,8 @@ TEST(SiteProfileFile, BrokenFilesSayWhereAndWhy)
          "login.page: not a path beginning with \"/\" nor an http or https address"},
         {"page javascript", [](Json& j) { j["login"]["page"] = "javascript:alert(1)"; },
          "login.page: not a path beginning with \"/\" nor an http or https address"},
+        {"next field with blank", [](Json& j) { j["login"]["next"] = "redirect to"; },
+         "login.next: holds a blank or a control character"},
         {"typing error", [](Json& j) { j["login"]["pasword"] = "p"; },
          "login.pasword: unknown field"},
         {"unknown failure kind", [](Json& j) { j["login"]["failure"]["kind"] = "banner"; },
