@@ -217,6 +217,8 @@ void FormMain::createBrowserAndTimers()
     place(view, "WebMain", twipsRect(120, 1320, 6735, 3495));
     connect(WebMain, &Browser::DocumentComplete, this,
             [this] { m_dispatcher->WebMain_DocumentComplete(); });
+    connect(WebMain, &Browser::NavigateComplete, this,
+            [this](const QString& url) { m_dispatcher->WebMain_NavigateComplete(url); });
     connect(WebMain, &Browser::NavigateError, this,
             [this](const QString& url, const LoadFailure& failure) {
                 m_dispatcher->WebMain_NavigateError(url, failure);

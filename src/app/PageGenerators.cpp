@@ -5,6 +5,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/Browser.h"
+#include "automation/PageClassifier.h"
 #include "automation/TaskStatus.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -74,7 +76,7 @@ GenerationResult PageGenerators::generate(PageMode mode) const
 std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMode mode)
 {
     const SiteProfile& profile = m_form.profile();
-    if (profile.friends.kind != FriendsKind::WordpressMembers) {
+    if (profile.friends.readFromPageShown()) {
         fetchPayload();
         return generate(mode);
     }
@@ -105,10 +107,11 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
 }
 
 // A busy browser used to end generation without a page and without a word, and the task then
-// waited for a page that was never asked for: it ends now, saying why.
+// waited for a page that was never asked for: it ends now, saying why. Friends read through a
+// site's routes do not come from the page shown, which may be loading the blog editor meanwhile.
 std::optional<QString> PageGenerators::MakeName()
 {
-    if (m_form.WebMain->Busy())
+    if (m_form.profile().friends.readFromPageShown() && m_form.WebMain->Busy())
         return TaskStatus::busyAtGeneration(m_form.WebMain->LocationURL());
     const auto page = generateFromSite(PageMode::NameArt);
     if (const QString* failure = std::get_if<QString>(&page))
@@ -164,7 +167,25 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
         result.pageBytes, m_form.Option1->isChecked()
                               ? QCoreApplication::translate("PageGenerators", "好友列表")
                               : m_form.TextName->text());
-    m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().newEntryPage()));
-    m_form.enterStep(TaskStep::NewEntry);
+    openEditor();
     return std::nullopt;
+}
+
+// The site may have opened the editor with the session already (the login named it as the page
+// to go to): it is filled once it has loaded, by its load's end or, when that came first, once
+// this generation's handlers have all seen the page written.
+void PageGenerators::openEditor()
+{
+    Browser& browser = *m_form.WebMain;
+    const bool open =
+        ClassifyPage(browser.LocationURL().toStdString(), m_form.profile().pages) == kTagNewEntry;
+    if (!open)
+        browser.Navigate(QString::fromStdString(m_form.profile().newEntryPage()));
+    m_form.enterStep(TaskStep::NewEntry);
+    if (!open)
+        return;
+    QTimer::singleShot(0, &m_form, [this] {
+        if (m_form.flags().bBusy && m_form.step() == TaskStep::NewEntry && !m_form.WebMain->Busy())
+            m_form.AddNew();
+    });
 }

@@ -40,6 +40,7 @@ private:
     GenerationResult generate(PageMode mode) const;
     // Writes a generated page into the page file and opens the new-entry page.
     std::optional<QString> publishPage(const GenerationResult& result);
+    void openEditor();
 
     FormMain& m_form;
     std::string sPageData;

@@ -17,6 +17,9 @@ public:
     explicit PageLoadDispatcher(TaskWindow& window) : m_window(window) {}
 
     void WebMain_DocumentComplete();
+    // The site answered a submitted login with a member's page that is still coming in: friends
+    // read through its REST routes need only the session, and are read while that page loads.
+    void WebMain_NavigateComplete(const QString& url);
     // A page the task opened could not be loaded: the task ends, saying which and why. Loads
     // while no task runs (the user's own browsing after the task) are left alone.
     void WebMain_NavigateError(const QString& url, const LoadFailure& failure);
@@ -24,6 +27,8 @@ public:
 private:
     void waitWhileBusy();
     void goOnFromHome();
+    void editorLoaded();
+    bool readsThroughRest() const;
     bool showsLoginAnswer() const;
     void submitLogin();
     void giveUpLogin();

@@ -40,6 +40,12 @@ protected:
     WordPressFlowTest()
     {
         EXPECT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
+        openWindow(wordPressProfileAt(kBase.toStdString()));
+    }
+
+    // The window over a new browser, its loads done and forgotten.
+    void openWindow(const SiteProfile& profile)
+    {
         browser = new FakeBrowser;
         site.attach(*browser);
         browser->pageFor = [this](const QString& url) { return pageFor(url); };
@@ -47,10 +53,11 @@ protected:
             if (name != "wp-submit")
                 return QString();
             refused = browser->values.value("pwd") != kPassword;
-            return refused ? kLogin : (askToConfirm ? kConfirm : kDashboard);
+            // The page to go to once logged in, where the login form names one.
+            const QString next = browser->values.value("redirect_to", kDashboard);
+            return refused ? kLogin : (askToConfirm ? kConfirm : next);
         };
-        form = std::make_unique<FormMain>(browser, boxes, wordPressProfileAt(kBase.toStdString()),
-                                          folder.path());
+        form = std::make_unique<FormMain>(browser, boxes, profile, folder.path());
         form->blogEntryFiller().setEditorReadyBound(300);
         form->TxtUserName->setText("admin");
         form->TxtPassWord->setText(kPassword);
@@ -61,7 +68,7 @@ protected:
     FakePage pageFor(const QString& url)
     {
         if (url == kLogin) {
-            FakePage page{url, {"log", "pwd", "wp-submit"}, "<p>login</p>"};
+            FakePage page{url, {"log", "pwd", "wp-submit", "redirect_to"}, "<p>login</p>"};
             if (refused)
                 page.texts["#login_error"] = kRefusal;
             return page;
@@ -279,6 +286,52 @@ TEST_F(WordPressFlowTest, TheCommentersChosenInTheWindowJoinTheMembers)
         EXPECT_FALSE(site.content.contains("javascript:"));
         EXPECT_FALSE(site.content.contains("secret"));
         EXPECT_FALSE(form->LbStatus->text().contains("secret"));
+        expectIdle();
+    }
+}
+
+// A login that names the editor as the page to go to: the friends are read while the editor
+// loads, and it is filled once, whichever of the two ends first, with no navigation of its own.
+TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
+{
+    SiteProfile profile = wordPressProfileAt(kBase.toStdString());
+    profile.login.nextField = "redirect_to";
+    openWindow(profile);
+    browser->autoComplete = false;
+    for (const auto& [table, editorFirst] : {std::pair{false, true}, std::pair{false, false},
+                                             std::pair{true, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        SCOPED_TRACE(editorFirst ? "editor loaded first" : "friends read first");
+        form->Option1->setChecked(table);
+        form->Option2->setChecked(!table);
+        boxes.shown.clear();
+        browser->navigations.clear();
+        browser->submissions.clear();
+        site.content.clear();
+        site.readyAsked = 0;
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return browser->pendingLoads() == 1; }));
+        browser->completeLoad(); // the login page, whose form goes at once
+        ASSERT_TRUE(waitUntil([this] { return browser->submissions.size() == 1; }));
+        EXPECT_EQ(browser->submissions[0].value("redirect_to"), kNewPost);
+        ASSERT_EQ(browser->pendingLoads(), 1);
+        if (editorFirst)
+            browser->completeLoad();
+        else
+            browser->commitLoad();
+        EXPECT_FALSE(browser->skipImages) << "the editor is the user's page";
+        ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+        if (!editorFirst) {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(site.content.isEmpty()) << "filled before the editor loaded";
+            browser->completeLoad();
+        }
+        ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() >= 2; }, 20000));
+        EXPECT_EQ(boxes.shown.last().prompt.toStdString(), TaskController::kDonePrompt);
+        EXPECT_EQ(browser->navigations, QStringList{kLogin});
+        EXPECT_EQ(browser->pendingLoads(), 0);
+        EXPECT_TRUE(site.content.contains("?s=96'"));
+        EXPECT_EQ(site.readyAsked, 3) << "the editor is filled once";
         expectIdle();
     }
 }

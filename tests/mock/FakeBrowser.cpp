@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 FakeBrowser::FakeBrowser() : m_ownedWidget(std::make_unique<QWidget>())
 {
@@ -36,17 +37,33 @@ void FakeBrowser::Navigate(const QString& url)
         QTimer::singleShot(0, this, &FakeBrowser::completeLoad);
 }
 
+void FakeBrowser::commitLoad()
+{
+    if (m_pending.isEmpty() || m_committed)
+        return;
+    m_committed = true;
+    m_page = pageAt(m_pending.front());
+    values.clear();
+    pageTexts.clear();
+    emit NavigateComplete(m_page.url);
+}
+
 void FakeBrowser::completeLoad()
 {
     if (m_pending.isEmpty())
         return;
     const QString url = m_pending.takeFirst();
+    const bool committed = std::exchange(m_committed, false);
     const std::optional<LoadFailure> failure = failureFor ? failureFor(url) : std::nullopt;
-    m_page = failure ? FakePage{url, {}, QStringLiteral("<h2>error</h2>")} : pageAt(url);
-    values.clear();
-    pageTexts.clear();
+    if (failure || !committed) {
+        m_page = failure ? FakePage{url, {}, QStringLiteral("<h2>error</h2>")} : pageAt(url);
+        values.clear();
+        pageTexts.clear();
+    }
     if (failure)
         emit NavigateError(url, *failure);
+    else if (!committed)
+        emit NavigateComplete(m_page.url);
     emit DocumentComplete(m_page.url);
 }
 

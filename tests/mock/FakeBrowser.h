@@ -78,7 +78,11 @@ public:
     QList<bool> skipImagesAtNavigation;
     int pendingLoads() const { return m_pending.size(); }
 
-    // Finishes the oldest pending load: the page becomes current, then DocumentComplete.
+    // The oldest pending load's page becomes current and NavigateComplete is raised; the load
+    // stays pending (the browser busy) until completeLoad.
+    void commitLoad();
+    // Finishes the oldest pending load: the page becomes current (NavigateComplete, unless
+    // committed already), then DocumentComplete.
     void completeLoad();
     // Shows a page at once and raises DocumentComplete for it (a load the task did not ask for).
     void showPage(const FakePage& page);
@@ -121,4 +125,5 @@ private:
     FakePage m_page;
     bool m_answered = true;
     bool m_silent = false;
+    bool m_committed = false; // the oldest pending load's page is current already
 };
