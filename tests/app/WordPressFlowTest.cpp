@@ -336,6 +336,20 @@ TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
     }
 }
 
+// The page WordPress puts before the page the login names: the editor is opened from there
+// once the friends are read.
+TEST_F(WordPressFlowTest, TheAdminEmailConfirmationComesBeforeTheEditorTheLoginNamed)
+{
+    SiteProfile profile = wordPressProfileAt(kBase.toStdString());
+    profile.login.nextField = "redirect_to";
+    openWindow(profile);
+    askToConfirm = true;
+    EXPECT_EQ(runTask().toStdString(), TaskController::kDonePrompt);
+    EXPECT_EQ(browser->navigations, (QStringList{kLogin, kNewPost}));
+    EXPECT_TRUE(site.content.contains("?s=96'"));
+    expectIdle();
+}
+
 // Asked for the commenters of a blog nobody has commented on, the task says so and writes no
 // page.
 TEST_F(WordPressFlowTest, ABlogWithoutCommentersEndsTheTaskSayingSo)
