@@ -273,12 +273,26 @@ TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
     expectIdle();
 }
 
+// The login opens the editor while the members are read: a reading that fails leaves it empty.
 TEST_F(WordPressEndToEndTest, AnAuthorIsToldItCannotListTheMembers)
 {
     EXPECT_EQ(runTask(site().author()), TaskStatus::membersNotListable(site().author().user));
     EXPECT_FALSE(QFile::exists(form->pageFilePath()));
-    EXPECT_FALSE(form->WebMain->LocationURL().contains("post-new.php"));
     expectIdle();
+    ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }, kTaskTimeoutMs));
+    EXPECT_TRUE(form->WebMain->LocationURL().contains("post-new.php"));
+    const QString held =
+        "(function () {"
+        "  try {"
+        "    var editor = wp.data.select('core/editor');"
+        "    return editor.__unstableIsEditorReady() ? editor.getEditedPostContent()"
+        "        + '|' + editor.getEditedPostAttribute('title') : 'not ready';"
+        "  } catch (e) { return 'not ready'; }"
+        "})()";
+    QString content;
+    EXPECT_TRUE(
+        waitUntil([&] { return (content = evaluate(held)) != "not ready"; }, kTaskTimeoutMs));
+    EXPECT_EQ(content, "|");
 }
 
 // The guests' links in the page's order.
