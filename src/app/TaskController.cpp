@@ -4,10 +4,13 @@
 #include "app/MessageBoxes.h"
 #include "app/PageGenerators.h"
 #include "automation/Browser.h"
+#include "automation/PageLoadDispatcher.h"
 #include "automation/TaskStatus.h"
 #include "automation/TaskTrace.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,12 +133,30 @@ void TaskController::TimerStart_Timer()
     PageGenerators& generators = m_form.pageGenerators();
     const std::optional<QString> failure =
         m_form.Option1->isChecked() ? generators.GetInfo() : generators.MakeName();
+    if (failure && m_form.flags().bBusy)
+        waitForLoginsPage();
     m_form.flags().bGenerated = true;
     m_form.TimerStart->stop();
     m_inTimerStart = false;
     // A task stopped while generation waited for the site (reading its members) ends silently.
     if (failure && m_form.flags().bBusy)
         failTask(*failure);
+}
+
+// Friends read through a site's routes are read while the page the login opened (the blog
+// editor) loads. A reading that fails ends the task once that load is over: a next task started
+// at once from the message would otherwise begin while it still loads, and the engine can report
+// the old page's finish as the login page's.
+void TaskController::waitForLoginsPage()
+{
+    if (m_form.profile().friends.readFromPageShown())
+        return;
+    const QDeadlineTimer deadline(kLoginsPageWaitMs);
+    while (m_form.flags().bBusy && m_form.WebMain->Busy() && !deadline.hasExpired()) {
+        QEventLoop round;
+        QTimer::singleShot(PageLoadDispatcher::kBusyRoundMs, &round, &QEventLoop::quit);
+        round.exec();
+    }
 }
 
 // The user learns what failed and the window is ready for the next start. The status bar keeps

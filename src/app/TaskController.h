@@ -23,6 +23,8 @@ public:
 
     // How long a running task may wait for a page before the user is asked what to do.
     static constexpr int kDefaultPageTimeoutSeconds = 60;
+    // How long a task that failed waits for the page its login opened to finish loading.
+    static constexpr int kLoginsPageWaitMs = 20000;
 
     explicit TaskController(FormMain& form);
 
@@ -51,6 +53,7 @@ private:
     void stopTask();
     void startTask();
     void onPageTimeout();
+    void waitForLoginsPage();
     QString awaitedAddress() const;
 
     FormMain& m_form;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -334,6 +335,33 @@ TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
         EXPECT_EQ(site.readyAsked, 3) << "the editor is filled once";
         expectIdle();
     }
+}
+
+// A reading that fails while the editor the login opened still loads ends the task once that
+// load is over, so that a task started at once from the message does not begin over it.
+TEST_F(WordPressFlowTest, AFailedReadingEndsOnceTheEditorTheLoginOpenedHasLoaded)
+{
+    SiteProfile profile = wordPressProfileAt(kBase.toStdString());
+    profile.login.nextField = "redirect_to";
+    openWindow(profile);
+    browser->autoComplete = false;
+    site.administrator = false;
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return browser->pendingLoads() == 1; }));
+    browser->completeLoad(); // the login page
+    ASSERT_TRUE(waitUntil([this] { return browser->submissions.size() == 1; }));
+    browser->commitLoad(); // the editor, still loading while the members are read
+    qsizetype messagesBeforeTheLoad = -1;
+    QTimer::singleShot(500, browser, [&] {
+        messagesBeforeTheLoad = boxes.shown.size();
+        browser->completeLoad();
+    });
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() >= 2; }));
+    EXPECT_EQ(messagesBeforeTheLoad, 1) << "the task's end waits for the editor's load";
+    EXPECT_FALSE(browser->fetches.isEmpty());
+    EXPECT_EQ(boxes.shown.last().prompt, TaskStatus::membersNotListable("admin"));
+    EXPECT_TRUE(site.content.isEmpty());
+    expectIdle();
 }
 
 // The page WordPress puts before the page the login names: the editor is opened from there
