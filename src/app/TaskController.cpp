@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,12 +150,9 @@ void TaskController::waitForLoginsPage()
 {
     if (m_form.profile().friends.readFromPageShown())
         return;
-    const QDeadlineTimer deadline(kLoginsPageWaitMs);
-    while (m_form.flags().bBusy && m_form.WebMain->Busy() && !deadline.hasExpired()) {
-        QEventLoop round;
-        QTimer::singleShot(PageLoadDispatcher::kBusyRoundMs, &round, &QEventLoop::quit);
-        round.exec();
-    }
+    PageLoadDispatcher::waitWhileBusy(
+        *m_form.WebMain, [this] { return m_form.flags().bBusy; },
+        QDeadlineTimer(kLoginsPageWaitMs));
 }
 
 // The user learns what failed and the window is ready for the next start. The status bar keeps

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
+#include <functional>
 
+class Browser;
 class TaskWindow;
 struct LoadFailure;
 
@@ -24,8 +27,12 @@ public:
     // while no task runs (the user's own browsing after the task) are left alone.
     void WebMain_NavigateError(const QString& url, const LoadFailure& failure);
 
+    // Lets the window's events run while the browser loads, until it is idle, the deadline has
+    // passed or the wait is no longer wanted.
+    static void waitWhileBusy(Browser& browser, const std::function<bool()>& wanted = {},
+                              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+
 private:
-    void waitWhileBusy();
     void goOnFromHome();
     void editorLoaded();
     bool readsThroughRest() const;

@@ -92,6 +92,11 @@ bool isNumber(const QVariant& value)
     }
 }
 
+bool isTrue(const std::optional<QVariant>& value)
+{
+    return value && value->typeId() == QMetaType::Bool && value->toBool();
+}
+
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
@@ -388,7 +393,7 @@ std::optional<QString> WebEngineBrowser::startFetch(QWebEnginePage& page, const 
     for (auto header = headers.begin(); header != headers.end(); ++header)
         requestHeaders.insert(header.key(), header.value());
     const QString slot = QString::number(++m_fetches);
-    const std::optional<QVariant> started = evaluate(
+    const bool started = isTrue(evaluate(
         page,
         QStringLiteral(
             "(function (slot, url, headers) {"
@@ -407,8 +412,8 @@ std::optional<QString> WebEngineBrowser::startFetch(QWebEnginePage& page, const 
             .arg(jsString(slot), jsString(url),
                  QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact)),
                  jsString(RequestPage::answerLine())),
-        m_scriptTimeoutMs);
-    if (!started || started->typeId() != QMetaType::Bool || !started->toBool())
+        m_scriptTimeoutMs));
+    if (!started)
         return std::nullopt;
     return slot;
 }
@@ -534,8 +539,7 @@ std::optional<QVariant> WebEngineBrowser::evaluate(QWebEnginePage& page, const Q
 
 bool WebEngineBrowser::evaluatesToTrue(const QString& script)
 {
-    const auto value = evaluate(script);
-    return value && value->typeId() == QMetaType::Bool && value->toBool();
+    return isTrue(evaluate(script));
 }
 
 void WebEngineBrowser::endPendingNavigation()

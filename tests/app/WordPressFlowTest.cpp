@@ -66,6 +66,28 @@ protected:
         browser->navigations.clear();
     }
 
+    // The window on a profile whose login names the editor as the page to go to; with
+    // loadsByHand, each load waits for the test to commit or complete it.
+    void openWindowWhoseLoginOpensTheEditor(bool loadsByHand)
+    {
+        SiteProfile profile = wordPressProfileAt(kBase.toStdString());
+        profile.login.nextField = "redirect_to";
+        openWindow(profile);
+        browser->autoComplete = !loadsByHand;
+    }
+
+    // Starts a task and lets its login page load, whose form goes at once: the editor's load
+    // is then pending.
+    void startTaskUpToTheLogin()
+    {
+        const qsizetype sent = browser->submissions.size();
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return browser->pendingLoads() == 1; }));
+        browser->completeLoad();
+        ASSERT_TRUE(waitUntil([&] { return browser->submissions.size() == sent + 1; }));
+        ASSERT_EQ(browser->pendingLoads(), 1);
+    }
+
     FakePage pageFor(const QString& url)
     {
         if (url == kLogin) {
@@ -295,10 +317,7 @@ TEST_F(WordPressFlowTest, TheCommentersChosenInTheWindowJoinTheMembers)
 // loads, and it is filled once, whichever of the two ends first, with no navigation of its own.
 TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
 {
-    SiteProfile profile = wordPressProfileAt(kBase.toStdString());
-    profile.login.nextField = "redirect_to";
-    openWindow(profile);
-    browser->autoComplete = false;
+    openWindowWhoseLoginOpensTheEditor(true);
     for (const auto& [table, editorFirst] : {std::pair{false, true}, std::pair{false, false},
                                              std::pair{true, true}, std::pair{true, false}}) {
         SCOPED_TRACE(table ? "friend table" : "name art");
@@ -310,12 +329,8 @@ TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
         browser->submissions.clear();
         site.content.clear();
         site.readyAsked = 0;
-        form->CmdAddLogin->click();
-        ASSERT_TRUE(waitUntil([this] { return browser->pendingLoads() == 1; }));
-        browser->completeLoad(); // the login page, whose form goes at once
-        ASSERT_TRUE(waitUntil([this] { return browser->submissions.size() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(startTaskUpToTheLogin());
         EXPECT_EQ(browser->submissions[0].value("redirect_to"), kNewPost);
-        ASSERT_EQ(browser->pendingLoads(), 1);
         if (editorFirst)
             browser->completeLoad();
         else
@@ -341,15 +356,9 @@ TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
 // load is over, so that a task started at once from the message does not begin over it.
 TEST_F(WordPressFlowTest, AFailedReadingEndsOnceTheEditorTheLoginOpenedHasLoaded)
 {
-    SiteProfile profile = wordPressProfileAt(kBase.toStdString());
-    profile.login.nextField = "redirect_to";
-    openWindow(profile);
-    browser->autoComplete = false;
+    openWindowWhoseLoginOpensTheEditor(true);
     site.administrator = false;
-    form->CmdAddLogin->click();
-    ASSERT_TRUE(waitUntil([this] { return browser->pendingLoads() == 1; }));
-    browser->completeLoad(); // the login page
-    ASSERT_TRUE(waitUntil([this] { return browser->submissions.size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startTaskUpToTheLogin());
     browser->commitLoad(); // the editor, still loading while the members are read
     qsizetype messagesBeforeTheLoad = -1;
     QTimer::singleShot(500, browser, [&] {
@@ -368,9 +377,7 @@ TEST_F(WordPressFlowTest, AFailedReadingEndsOnceTheEditorTheLoginOpenedHasLoaded
 // once the friends are read.
 TEST_F(WordPressFlowTest, TheAdminEmailConfirmationComesBeforeTheEditorTheLoginNamed)
 {
-    SiteProfile profile = wordPressProfileAt(kBase.toStdString());
-    profile.login.nextField = "redirect_to";
-    openWindow(profile);
+    openWindowWhoseLoginOpensTheEditor(false);
     askToConfirm = true;
     EXPECT_EQ(runTask().toStdString(), TaskController::kDonePrompt);
     EXPECT_EQ(browser->navigations, (QStringList{kLogin, kNewPost}));
