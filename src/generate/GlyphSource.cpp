@@ -1,6 +1,6 @@
 #include "generate/GlyphSource.h"
 
-#include "generate/GlyphBits.h"
+#include "generate/HexBits.h"
 
 #include <filesystem>
 #include <system_error>
@@ -64,7 +64,7 @@ Glyph GlyphSource::ReadGlyph(char32_t ch)
 
 std::string GlyphSource::bits(char32_t ch)
 {
-    return GlyphBits(*this, ch);
+    return bytesToBits(ReadGlyph(ch));
 }
 
 bool GlyphSource::draws(char32_t ch)

@@ -15,3 +15,15 @@ std::string h_to_b(std::string_view hex)
     }
     return bits;
 }
+
+std::string bytesToBits(std::span<const std::uint8_t> bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string bits;
+    bits.reserve(bytes.size() * 8);
+    for (const std::uint8_t byte : bytes) {
+        const char hex[] = {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+        bits += h_to_b(std::string_view(hex, 2));
+    }
+    return bits;
+}
