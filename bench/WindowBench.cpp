@@ -3,10 +3,10 @@
 // row. Prints, per task, the milliseconds from the confirmation to the closing message.
 //
 //   windowbench SITE_BASE FONT [TASKS] [IDLE_MS]
-#include "app/AutoDemo.h"
 #include "app/FormMain.h"
 #include "app/TaskController.h"
-#include "automation/WebEngineBrowser.h"
+#include "browser/WebEngineBrowser.h"
+#include "program/AutoDemo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,8 @@ target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # Every part of the core may say something to the user: the hook that translates it lives in
 # the lowest room, below every room that speaks, and is in every build of the core.
 target_sources(nameart_core PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/base/UiText.h ${CMAKE_CURRENT_LIST_DIR}/base/UiText.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/base/UiText.h ${CMAKE_CURRENT_LIST_DIR}/base/UiText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/base/AsciiCase.h ${CMAKE_CURRENT_LIST_DIR}/base/AsciiCase.cpp)
 # Glyphs larger than the dot-matrix font's are drawn from outline fonts (FreeType), found
 # through fontconfig.
 find_package(Freetype REQUIRED GLOBAL)
@@ -19,7 +20,7 @@ target_link_libraries(nameart_core PUBLIC Freetype::Freetype Fontconfig::Fontcon
 find_package(nlohmann_json REQUIRED)
 target_link_libraries(nameart_core PUBLIC nlohmann_json::nlohmann_json)
 # The version every program reports comes from the project's version.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/app/ProgramVersion.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/app/ProgramVersion.h
+configure_file(${CMAKE_CURRENT_LIST_DIR}/program/ProgramVersion.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/program/ProgramVersion.h
     @ONLY)
 target_include_directories(nameart_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 # Installed programs find their data files from their own folder, whatever the prefix.

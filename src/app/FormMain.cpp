@@ -2,24 +2,20 @@
 
 #include "app/AppIcon.h"
 #include "app/ClickableLabel.h"
-#include "app/MessageBoxes.h"
-#include "app/PageGenerators.h"
 #include "app/PictureSaver.h"
 #include "app/RememberedPassword.h"
 #include "app/TaskController.h"
 #include "app/Twips.h"
+#include "app/ValuesForThisRun.h"
 #include "app/WindowSettings.h"
-#include "automation/Browser.h"
-#include "automation/PageLoadDispatcher.h"
+#include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
+#include "browser/Browser.h"
 #include "generate/GlyphDrawer.h"
-#include "generate/ProgramFiles.h"
-#include "publish/BlogEntryFiller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -27,18 +23,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace {
 
 constexpr QSize kClientSize(twips(15480), twips(7785));
 constexpr int kBrowserLeft = twips(120);
 constexpr int kBrowserMargin = twips(120); // right and bottom, as on the left
-constexpr int kTimerIntervalMs = 5;
 constexpr int kBackspace = 8;
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
@@ -83,41 +75,13 @@ ClickableLabel* linkLabel(QWidget* parent, const char* name, const QString& text
     return link;
 }
 
-std::string toLocal(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromLocal(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The page file goes beside the program in a build tree; an installed program puts it into
-// the user's cache folder.
-QString pageFolder(const QString& programFolder)
-{
-    if (writesBesideProgram(toLocal(programFolder)))
-        return programFolder;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(cache);
-    return cache;
-}
-
 } // namespace
 
 FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile profile,
                    QString programFolder, WindowSettings* settings, QWidget* parent)
-    : QWidget(parent), WebMain(browser), m_messageBoxes(messageBoxes),
-      m_profile(std::move(profile)), m_siteChoices{m_profile},
-      m_programFolder(std::move(programFolder)), m_pageFolder(pageFolder(m_programFolder)),
-      m_pageFileName(QString::fromStdString(pageFileName(QCoreApplication::applicationPid(),
-                                                         QRandomGenerator::system()->generate()))),
-      m_settings(settings), m_taskController(std::make_unique<TaskController>(*this)),
-      m_pageGenerators(std::make_unique<PageGenerators>(*this)),
-      m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
-      m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this)),
-      m_pictureSaver(new PictureSaver(*this))
+    : QWidget(parent), WebMain(browser), m_profile(std::move(profile)), m_siteChoices{m_profile},
+      m_settings(settings),
+      m_task(std::make_unique<TaskController>(*browser, messageBoxes, *this, programFolder))
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(tr("好友头像拼名字 nameart — 岫园 (内置主页) — 联系: xiuyuan@nameart.cn"));
@@ -127,13 +91,16 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     createAccountFrame();
     createSettingsFrame();
     createAuthorFrame();
-    createBrowserAndTimers();
+    placeBrowser();
     createStatusBar();
     createSiteControls();
     createPictureButton();
     fitCaptions();
     fitRememberBox();
-    m_rememberedPassword = new RememberedPassword(*this);
+    m_rememberedPassword =
+        new RememberedPassword({ChkRememberPassword, TxtUserName, TxtPassWord, TxtSite, CmbSite,
+                                [this] { return m_profile.base; }},
+                               this);
     connect(m_rememberedPassword, &RememberedPassword::notice, this, &FormMain::showStatus);
     setTabOrder();
     setupAccessibility();
@@ -155,8 +122,7 @@ void FormMain::createAccountFrame()
                         twipsRect(2400, 240, 975, 705));
     ChkRememberPassword = place(new QCheckBox(tr("记住密码"), FrmUserLogin), "ChkRememberPassword",
                                 twipsRect(2400, 735, 975, 255));
-    connect(CmdAddLogin, &QPushButton::clicked, this,
-            [this] { m_taskController->CmdAddLogin_Click(); });
+    connect(CmdAddLogin, &QPushButton::clicked, this, [this] { m_task->CmdAddLogin_Click(); });
 }
 
 void FormMain::createSettingsFrame()
@@ -209,31 +175,12 @@ void FormMain::createAuthorFrame()
     connect(Label6, &ClickableLabel::clicked, this, &FormMain::Label6_Click);
 }
 
-void FormMain::createBrowserAndTimers()
+void FormMain::placeBrowser()
 {
     WebMain->setParent(this);
     QWidget* view = WebMain->widget();
     view->setParent(this);
     place(view, "WebMain", twipsRect(120, 1320, 6735, 3495));
-    connect(WebMain, &Browser::DocumentComplete, this,
-            [this] { m_dispatcher->WebMain_DocumentComplete(); });
-    connect(WebMain, &Browser::NavigateComplete, this,
-            [this](const QString& url) { m_dispatcher->WebMain_NavigateComplete(url); });
-    connect(WebMain, &Browser::NavigateError, this,
-            [this](const QString& url, const LoadFailure& failure) {
-                m_dispatcher->WebMain_NavigateError(url, failure);
-            });
-    connect(WebMain, &Browser::LoadProgress, this,
-            [this](int percent) { m_taskController->onLoadProgress(percent); });
-
-    TimerStart = new QTimer(this);
-    TimerStart->setObjectName(QStringLiteral("TimerStart"));
-    TimerStart->setInterval(kTimerIntervalMs);
-    connect(TimerStart, &QTimer::timeout, this, [this] { m_taskController->TimerStart_Timer(); });
-    TimerShow = new QTimer(this);
-    TimerShow->setObjectName(QStringLiteral("TimerShow"));
-    TimerShow->setInterval(kTimerIntervalMs);
-    connect(TimerShow, &QTimer::timeout, this, [this] { m_taskController->TimerShow_Timer(); });
 }
 
 void FormMain::createStatusBar()
@@ -366,7 +313,7 @@ void FormMain::setSiteChoices(std::vector<SiteProfile> profiles)
     if (!m_siteChoices.empty())
         chooseSite(QString::fromStdString(m_siteChoices.front().id));
     if (m_settings)
-        m_settings->restoreSite(*this);
+        m_settings->restoreSite(siteControls());
 }
 
 bool FormMain::chooseSite(const QString& id)
@@ -397,16 +344,11 @@ bool FormMain::chooseSite(const QString& id)
 void FormMain::takeSite()
 {
     const int index = CmbSite->currentIndex();
-    if (m_flags.bBusy || index < 0)
+    if (m_task->flags().bBusy || index < 0)
         return;
     const SiteProfile& chosen = m_siteChoices[std::size_t(index)];
     const std::string base = TxtSite->text().trimmed().toStdString();
     m_profile = sameBase(base, chosen.base) ? chosen : withBase(chosen, base);
-}
-
-bool FormMain::siteAddressValid() const
-{
-    return parseBaseAddress(TxtSite->text().trimmed().toStdString()).has_value();
 }
 
 void FormMain::lockSite(bool locked)
@@ -425,6 +367,7 @@ void FormMain::createPictureButton()
     CmdSavePicture->setObjectName(QStringLiteral("CmdSavePicture"));
     CmdSavePicture->setEnabled(false);
     StatusBar->addPermanentWidget(CmdSavePicture);
+    m_pictureSaver = new PictureSaver(CmdSavePicture, StatusBar, *WebMain, this);
     connect(CmdSavePicture, &QPushButton::clicked, m_pictureSaver,
             &PictureSaver::CmdSavePicture_Click);
 }
@@ -488,8 +431,8 @@ void FormMain::setupAccessibility()
 
 void FormMain::Form_Load()
 {
-    m_flags.bGenerated = false;
-    m_flags.bBusy = false;
+    m_task->flags().bGenerated = false;
+    m_task->flags().bBusy = false;
     ChkEveryFriend->setChecked(false);
     WebMain->Navigate(SiteEndpoints::authorHomePage());
     if (m_settings)
@@ -520,7 +463,7 @@ void FormMain::showCentred()
     WebMain->widget()->setFocus();
     // The values shown now are the run's own: what the user changes from here on is kept.
     if (m_settings)
-        m_settings->keepChanges(*this);
+        m_settings->keepChanges(*this, siteControls());
 }
 
 // The browser fills the window below the three frames and above the status bar, inside the
@@ -542,19 +485,19 @@ void FormMain::resizeEvent(QResizeEvent* event)
 void FormMain::closeEvent(QCloseEvent* event)
 {
     if (m_settings)
-        m_settings->save(*this);
+        m_settings->save(*this, siteControls());
     QWidget::closeEvent(event);
 }
 
 void FormMain::Label5_Click()
 {
-    if (!m_flags.bBusy)
+    if (!m_task->flags().bBusy)
         WebMain->Navigate(SiteEndpoints::authorHomePage());
 }
 
 void FormMain::Label6_Click()
 {
-    if (!m_flags.bBusy)
+    if (!m_task->flags().bBusy)
         WebMain->Navigate(SiteEndpoints::authorUpdatePage());
 }
 
@@ -592,26 +535,41 @@ QString FormMain::passWord() const
     return TxtPassWord->text();
 }
 
+QString FormMain::siteAddress() const
+{
+    return TxtSite->text();
+}
+
+GenerationSettings FormMain::pageRequest() const
+{
+    GenerationSettings request;
+    request.mode = Option1->isChecked() ? PageMode::FriendTable : PageMode::NameArt;
+    request.name = TextName->text().toStdString();
+    request.width = TxtWidth->text().toStdString();
+    request.height = TxtHeight->text().toStdString();
+    request.blankRows = TextLine->text().toStdString();
+    request.perRow = TextNtd->text().toStdString();
+    request.everyFriend = ChkEveryFriend->isChecked();
+    request.glyphSize = glyphSize();
+    request.glyphFontPath = QFile::encodeName(glyphFontPath).toStdString();
+    return request;
+}
+
+bool FormMain::stopShown() const
+{
+    return CmdAddLogin->text() == tr(kStop);
+}
+
+void FormMain::showStartButton(bool stop)
+{
+    CmdAddLogin->setText(tr(stop ? kStop : kStart));
+}
+
 void FormMain::restoreStartButton()
 {
     CmdAddLogin->setEnabled(true);
     CmdAddLogin->setText(tr(kStart));
     lockSite(false);
-}
-
-void FormMain::armTimerStart()
-{
-    TimerStart->start();
-}
-
-void FormMain::armTimerShow()
-{
-    TimerShow->start();
-}
-
-void FormMain::showMessage(const QString& prompt)
-{
-    m_messageBoxes.show(prompt, {}, MessageBoxes::Buttons::Ok, MessageBoxes::Icon::None);
 }
 
 void FormMain::showStatus(const QString& text)
@@ -622,36 +580,14 @@ void FormMain::showStatus(const QString& text)
     LbStatus->repaint();
 }
 
-void FormMain::enterStep(TaskStep step)
+void FormMain::showFriendsShown(const QString& text)
 {
-    m_taskController->enterStep(step);
+    LbFriendsShown->setText(text);
 }
 
-TaskStep FormMain::step() const
+void FormMain::pageGenerated(const std::string& page, const QString& name)
 {
-    return m_taskController->step();
-}
-
-void FormMain::notePageLoaded()
-{
-    m_taskController->notePageLoaded();
-}
-
-void FormMain::failTask(const QString& message)
-{
-    m_taskController->failTask(message);
-}
-
-void FormMain::AddNew()
-{
-    if (m_flags.bBusy)
-        m_taskController->traceStep(QStringLiteral("filling the editor"));
-    m_blogEntryFiller->AddNew();
-}
-
-QString FormMain::pageFilePath() const
-{
-    return fromLocal(fileBesideProgram(toLocal(m_pageFolder), toLocal(m_pageFileName)));
+    m_pictureSaver->pageGenerated(page, name);
 }
 
 void FormMain::loginAnswered(bool accepted)
@@ -664,13 +600,55 @@ void FormMain::setPasswordStore(PasswordStore* store)
     m_rememberedPassword->setStore(store);
 }
 
-QString FormMain::fontFilePath(const char* fileName) const
+SiteControls FormMain::siteControls()
 {
-    return fromLocal(findDataFile(toLocal(m_programFolder), fileName).path);
+    return {CmbSite,
+            TxtSite,
+            CmbFriends,
+            [this](const QString& id) { return chooseSite(id); },
+            [this](const QString& name) { return chooseFriendSource(name); },
+            [this]() -> const SiteProfile* {
+                const int index = CmbSite->currentIndex();
+                return index < 0 ? nullptr : &m_siteChoices[std::size_t(index)];
+            }};
 }
 
-QString FormMain::fontPlaces() const
+// The control shows the value, and the kept settings keep the one they had.
+void FormMain::holdForThisRun(QWidget* control)
 {
-    const DataFile font = findDataFile(toLocal(m_programFolder), kFontFileName);
-    return fromLocal(font.found ? font.path : placesSeen(font));
+    if (m_settings)
+        m_settings->holdForThisRun(control->objectName());
+}
+
+void FormMain::takeValuesForThisRun(const ValuesForThisRun& values)
+{
+    const auto setText = [this](QLineEdit* box, const std::optional<QString>& text) {
+        if (!text)
+            return;
+        box->setText(*text);
+        holdForThisRun(box);
+    };
+    setText(TxtUserName, values.email);
+    setText(TxtPassWord, values.password);
+    if (values.name && !values.name->isEmpty())
+        setText(TextName, values.name);
+    if (values.profileId) {
+        chooseSite(*values.profileId);
+        holdForThisRun(CmbSite);
+        holdForThisRun(TxtSite);
+    }
+    setText(TxtSite, values.site);
+    if (values.friends && chooseFriendSource(*values.friends))
+        holdForThisRun(CmbFriends);
+    if (values.glyphSize) {
+        setGlyphSize(*values.glyphSize);
+        holdForThisRun(CmbGlyphSize);
+    }
+    if (values.glyphFontPath)
+        glyphFontPath = *values.glyphFontPath;
+    if (values.friendTable) {
+        (*values.friendTable ? Option1 : Option2)->setChecked(true);
+        holdForThisRun(Option1);
+        holdForThisRun(Option2);
+    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "automation/SiteEndpoints.h"
-#include "automation/TaskWindow.h"
+#include "app/TaskView.h"
 #include "sites/SiteProfile.h"
 
 #include <QWidget>
@@ -9,13 +8,10 @@
 #include <string>
 #include <vector>
 
-class BlogEntryFiller;
 class Browser;
 class ClickableLabel;
 class MessageBoxes;
-class PageGenerators;
 class PictureSaver;
-class PageLoadDispatcher;
 class PasswordStore;
 class RememberedPassword;
 class QCheckBox;
@@ -27,15 +23,18 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
-class QTimer;
 class TaskController;
 class WindowSettings;
+struct SiteControls;
+struct ValuesForThisRun;
 
 // The one window: the account, the generation settings, the author's links and the embedded
-// browser in which every step of a task happens in front of the user.
+// browser in which every step of a task happens in front of the user. The window only shows:
+// it builds and lays out its controls, hands the user's actions to the task, and shows the
+// task what the controls hold (TaskView).
 //
-// Controls are named members, reached by name from the task's parts and from tests.
-class FormMain : public QWidget, public TaskWindow
+// Controls are named members, reached by name from the window's own parts and from tests.
+class FormMain : public QWidget, public TaskView
 {
     Q_OBJECT
 
@@ -54,35 +53,33 @@ public:
     // from then on the user's changes are kept as they are made.
     void showCentred();
 
-    // TaskWindow
-    TaskFlags& flags() override { return m_flags; }
-    Browser& webMain() override { return *WebMain; }
-    const SiteProfile& profile() const override { return m_profile; }
+    // TaskView
     QString userName() const override;
     QString passWord() const override;
+    const SiteProfile& profile() const override { return m_profile; }
+    QString siteAddress() const override;
+    FriendSource friendSource() const override;
+    GenerationSettings pageRequest() const override;
+    bool stopShown() const override;
+    void lockSite(bool locked) override;
+    void showStartButton(bool stop) override;
     void restoreStartButton() override;
-    void armTimerStart() override;
-    void armTimerShow() override;
-    void showMessage(const QString& prompt) override;
     void showStatus(const QString& text) override;
-    void enterStep(TaskStep step) override;
-    TaskStep step() const override;
-    void notePageLoaded() override;
-    void failTask(const QString& message) override;
-    void AddNew() override;
-    QString pageFilePath() const override;
+    void showFriendsShown(const QString& text) override;
+    void pageGenerated(const std::string& page, const QString& name) override;
     void loginAnswered(bool accepted) override;
+
+    // The task this window runs; it lives as long as the window.
+    TaskController& task() { return *m_task; }
 
     // The desktop's secret store for "记住密码"; none (the default) disables the box.
     void setPasswordStore(PasswordStore* store);
     RememberedPassword& rememberedPassword() { return *m_rememberedPassword; }
+    PictureSaver& pictureSaver() { return *m_pictureSaver; }
 
-    // The font file of that name (kFontFileName, kFallbackFontFileName) beside the program or
-    // in the installed data folder.
-    QString fontFilePath(const char* fileName) const;
-    // Where HZK16 was looked for when it is missing; its path otherwise.
-    QString fontPlaces() const;
-    MessageBoxes& messageBoxes() { return m_messageBoxes; }
+    // Values given for this run (the command line's): shown in the controls, while the kept
+    // settings keep what they had.
+    void takeValuesForThisRun(const ValuesForThisRun& values);
 
     // The sites the user chooses from (the one given to the constructor until then); the site
     // kept from the last run is chosen again.
@@ -91,16 +88,9 @@ public:
     // Chooses the site of that id, its address back to the profile's own; false when there is
     // none.
     bool chooseSite(const QString& id);
-    // While a task runs the site cannot change: the controls are disabled, and the task keeps
-    // the site it started with. Locking takes the site the controls show.
-    void lockSite(bool locked);
-    // Where the friends come from: the window's choice for a site that offers more than one
-    // source, otherwise its only one.
-    FriendSource friendSource() const;
-    // Chooses the source by its name ("members", "commenters", "all"); false for another name.
+    // Chooses the friends' source by its name ("members", "commenters", "all"); false for
+    // another name. A site of one source keeps its only one, whatever is chosen.
     bool chooseFriendSource(const QString& name);
-    // Whether the site's address box holds an http or https address (or HOST[:PORT]).
-    bool siteAddressValid() const;
 
     int glyphSize() const;
     void setGlyphSize(int dots);
@@ -148,8 +138,6 @@ public:
     QLabel* LbStatus;
     // How many friends the latest page shows, beside the step, until the next page is made.
     QLabel* LbFriendsShown;
-    QTimer* TimerStart;
-    QTimer* TimerShow;
 
     // Enabled once a page has been generated in this run.
     QPushButton* CmdSavePicture;
@@ -161,13 +149,6 @@ public:
     // Where a blog's friends come from; shown only for a site that offers more than one source.
     QLabel* LbFriends;
     QComboBox* CmbFriends;
-
-    // The task's parts, each over this window.
-    TaskController& taskController() { return *m_taskController; }
-    PageGenerators& pageGenerators() { return *m_pageGenerators; }
-    PageLoadDispatcher& dispatcher() { return *m_dispatcher; }
-    BlogEntryFiller& blogEntryFiller() { return *m_blogEntryFiller; }
-    PictureSaver& pictureSaver() { return *m_pictureSaver; }
 
 public slots:
     void Form_Resize();
@@ -183,7 +164,7 @@ private:
     void createAccountFrame();
     void createSettingsFrame();
     void createAuthorFrame();
-    void createBrowserAndTimers();
+    void placeBrowser();
     void createStatusBar();
     void createPictureButton();
     void createSiteControls();
@@ -191,23 +172,18 @@ private:
     void fitCaptions();
     void fitRememberBox();
     void takeSite();
+    SiteControls siteControls();
+    void holdForThisRun(QWidget* control);
     void setTabOrder();
     void setupAccessibility();
     void Form_Load();
 
-    MessageBoxes& m_messageBoxes;
     SiteProfile m_profile;
     std::vector<SiteProfile> m_siteChoices;
-    QString m_programFolder;
-    QString m_pageFolder;
-    QString m_pageFileName; // this program's own: see pageFileName
     WindowSettings* m_settings;
     bool m_placeRestored = false;
-    TaskFlags m_flags;
-    std::unique_ptr<TaskController> m_taskController;
-    std::unique_ptr<PageGenerators> m_pageGenerators;
-    std::unique_ptr<PageLoadDispatcher> m_dispatcher;
-    std::unique_ptr<BlogEntryFiller> m_blogEntryFiller;
-    PictureSaver* m_pictureSaver;                       // a child of the window
+    // Made before the controls: its connections to the browser come before any other's.
+    std::unique_ptr<TaskController> m_task;
+    PictureSaver* m_pictureSaver = nullptr;             // a child of the window
     RememberedPassword* m_rememberedPassword = nullptr; // a child of the window
 };

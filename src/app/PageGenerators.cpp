@@ -1,12 +1,11 @@
 #include "app/PageGenerators.h"
 
-#include "app/FormMain.h"
 #include "app/FriendsShown.h"
-#include "app/PictureSaver.h"
-#include "app/TaskController.h"
-#include "automation/Browser.h"
+#include "app/TaskView.h"
 #include "automation/PageClassifier.h"
+#include "automation/RunningTask.h"
 #include "automation/TaskStatus.h"
+#include "browser/Browser.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
@@ -15,43 +14,57 @@
 #include "sites/SiteProfile.h"
 #include "sites/WordPressFriendsReader.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
 
-GenerationSettings settingsFrom(const FormMain& form, PageMode mode)
+std::string toLocal(const QString& path)
 {
-    GenerationSettings settings;
-    settings.mode = mode;
-    settings.name = form.TextName->text().toStdString();
-    settings.width = form.TxtWidth->text().toStdString();
-    settings.height = form.TxtHeight->text().toStdString();
-    settings.blankRows = form.TextLine->text().toStdString();
-    settings.perRow = form.TextNtd->text().toStdString();
-    settings.mainHost = form.profile().host();
-    settings.markup = form.profile().pageMarkup;
-    settings.everyFriend = form.ChkEveryFriend->isChecked();
-    settings.glyphSize = form.glyphSize();
-    settings.glyphFontPath = QFile::encodeName(form.glyphFontPath).toStdString();
-    settings.texts = PageTexts::translated();
-    settings.fontPath = QFile::encodeName(form.fontFilePath(kFontFileName)).toStdString();
-    settings.fallbackFontPath =
-        QFile::encodeName(form.fontFilePath(kFallbackFontFileName)).toStdString();
-    return settings;
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromLocal(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 } // namespace
 
+PageGenerators::PageGenerators(RunningTask& task, TaskView& view, QString programFolder)
+    : m_task(task), m_view(view), m_programFolder(std::move(programFolder))
+{
+}
+
+QString PageGenerators::fontFilePath(const char* fileName) const
+{
+    return fromLocal(findDataFile(toLocal(m_programFolder), fileName).path);
+}
+
+QString PageGenerators::fontPlaces() const
+{
+    const DataFile font = findDataFile(toLocal(m_programFolder), kFontFileName);
+    return fromLocal(font.found ? font.path : placesSeen(font));
+}
+
+// The settings boxes are read as the page is written, not when the task started.
+const GenerationSettings& PageGenerators::takeSettings(PageMode mode)
+{
+    m_settings = m_view.pageRequest();
+    m_settings.mode = mode;
+    m_settings.mainHost = m_task.profile().host();
+    m_settings.markup = m_task.profile().pageMarkup;
+    m_settings.texts = PageTexts::translated();
+    m_settings.fontPath = toLocal(fontFilePath(kFontFileName));
+    m_settings.fallbackFontPath = toLocal(fontFilePath(kFallbackFontFileName));
+    return m_settings;
+}
+
 // The payload is the inner HTML of the document's last element.
 void PageGenerators::fetchPayload()
 {
-    Browser& browser = *m_form.WebMain;
+    Browser& browser = m_task.webMain();
     const std::optional<int> length = browser.Length();
     if (!length || *length < 1)
         return;
@@ -61,21 +74,21 @@ void PageGenerators::fetchPayload()
 
 // The records are read once: the status bar says how many friends were found before the page
 // is written from them.
-GenerationResult PageGenerators::generate(PageMode mode) const
+GenerationResult PageGenerators::generate(PageMode mode)
 {
-    const GenerationSettings settings = settingsFrom(m_form, mode);
+    const GenerationSettings& settings = takeSettings(mode);
     if (!payloadLongEnough(sPageData))
         return generatePage(sPageData, settings);
     std::vector<RecognisedRecord> records = extractRecords(sPageData);
-    linkToProfiles(records, m_form.profile());
-    m_form.showStatus(TaskStatus::generating(int(records.size())));
+    linkToProfiles(records, m_task.profile());
+    m_task.showStatus(TaskStatus::generating(int(records.size())));
     return generatePageFromRecords(records, settings);
 }
 
 // A site's friends are read in full before anything is written: a failure leaves no page.
 std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMode mode)
 {
-    const SiteProfile& profile = m_form.profile();
+    const SiteProfile& profile = m_task.profile();
     if (profile.friends.readFromPageShown()) {
         fetchPayload();
         return generate(mode);
@@ -90,20 +103,20 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
         routes.nonceAddress = profile.address(profile.friends.noncePage);
     if (!profile.friends.commentsRoute.empty())
         routes.commentsRoute = profile.friends.commentsRoute;
-    WordPressFriendsReader reader(*m_form.WebMain, routes, m_form.friendSource(),
-                                  m_form.userName());
-    reader.status = [this](const QString& text) { m_form.showStatus(text); };
+    WordPressFriendsReader reader(m_task.webMain(), routes, m_view.friendSource(),
+                                  m_task.userName());
+    reader.status = [this](const QString& text) { m_task.showStatus(text); };
     const WordPressFriendsReader::Result friends = reader.read();
     if (friends.failure)
         return *friends.failure;
     std::vector<RecognisedRecord> records;
-    if (m_form.flags().bBusy)
-        m_form.taskController().traceGenerating();
+    if (m_task.flags().bBusy && onGenerating)
+        onGenerating();
     records.reserve(friends.friends.size());
     for (const FriendRecord& record : friends.friends)
         records.push_back({true, record});
-    m_form.showStatus(TaskStatus::generating(int(records.size())));
-    return generatePageFromRecords(records, settingsFrom(m_form, mode));
+    m_task.showStatus(TaskStatus::generating(int(records.size())));
+    return generatePageFromRecords(records, takeSettings(mode));
 }
 
 // A busy browser used to end generation without a page and without a word, and the task then
@@ -111,8 +124,9 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
 // site's routes do not come from the page shown, which may be loading the blog editor meanwhile.
 std::optional<QString> PageGenerators::MakeName()
 {
-    if (m_form.profile().friends.readFromPageShown() && m_form.WebMain->Busy())
-        return TaskStatus::busyAtGeneration(m_form.WebMain->LocationURL());
+    Browser& browser = m_task.webMain();
+    if (m_task.profile().friends.readFromPageShown() && browser.Busy())
+        return TaskStatus::busyAtGeneration(browser.LocationURL());
     const auto page = generateFromSite(PageMode::NameArt);
     if (const QString* failure = std::get_if<QString>(&page))
         return *failure;
@@ -129,7 +143,7 @@ std::optional<QString> PageGenerators::GetInfo()
     const GenerationResult& result = std::get<GenerationResult>(page);
     std::optional<QString> failure = publishPage(result);
     if (result.status == GenerationResult::Status::Written && !failure)
-        m_form.restoreStartButton();
+        m_task.restoreStartButton();
     return failure;
 }
 
@@ -138,35 +152,35 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
     switch (result.status) {
     case GenerationResult::Status::PayloadTooShort:
     case GenerationResult::Status::NoFriends:
-        return TaskStatus::noFriendList(m_form.WebMain->LocationURL());
+        return TaskStatus::noFriendList(m_task.webMain().LocationURL());
     case GenerationResult::Status::FontMissing:
         return QCoreApplication::translate(
                    "PageGenerators", "无法生成名字：字库文件 HZK16 缺失、无法读取或为空（%1）")
-            .arg(m_form.fontPlaces());
+            .arg(fontPlaces());
     case GenerationResult::Status::GlyphFontMissing:
         return QCoreApplication::translate("PageGenerators",
                                            "无法生成名字：没有能画出 %1×%1 字形的字体（%2）")
-            .arg(m_form.glyphSize())
-            .arg(m_form.glyphFontPath.isEmpty() ? QStringLiteral("fontconfig")
-                                                : m_form.glyphFontPath);
+            .arg(m_settings.glyphSize)
+            .arg(m_settings.glyphFontPath.empty() ? QStringLiteral("fontconfig")
+                                                  : fromLocal(m_settings.glyphFontPath));
     case GenerationResult::Status::Written:
         break;
     }
     std::string error;
-    const QString path = m_form.pageFilePath();
+    const QString path = m_task.pageFilePath();
     if (!writePageFile(QFile::encodeName(path).toStdString(), result.pageBytes, &error))
         return QCoreApplication::translate("PageGenerators", "无法写入页面文件 %1：%2")
             .arg(path, QString::fromStdString(error));
-    const bool everyFriend = m_form.Option2->isChecked() && m_form.ChkEveryFriend->isChecked();
-    m_form.LbFriendsShown->setText(friendsShownText(result, everyFriend));
+    const bool table = m_settings.mode == PageMode::FriendTable;
+    const bool everyFriend = !table && m_settings.everyFriend;
+    m_view.showFriendsShown(friendsShownText(result, everyFriend));
     m_leftOutNote = friendsLeftOutLine(result, everyFriend);
     // The blog page is the user's: it loads whole.
-    m_form.WebMain->setSkipImages(false);
+    m_task.webMain().setSkipImages(false);
     // The page file goes once the blog editor holds it; its picture can still be made.
-    m_form.pictureSaver().pageGenerated(
-        result.pageBytes, m_form.Option1->isChecked()
-                              ? QCoreApplication::translate("PageGenerators", "好友列表")
-                              : m_form.TextName->text());
+    m_view.pageGenerated(result.pageBytes,
+                         table ? QCoreApplication::translate("PageGenerators", "好友列表")
+                               : QString::fromStdString(m_settings.name));
     openEditor();
     return std::nullopt;
 }
@@ -176,16 +190,16 @@ std::optional<QString> PageGenerators::publishPage(const GenerationResult& resul
 // this generation's handlers have all seen the page written.
 void PageGenerators::openEditor()
 {
-    Browser& browser = *m_form.WebMain;
+    Browser& browser = m_task.webMain();
     const bool open =
-        ClassifyPage(browser.LocationURL().toStdString(), m_form.profile().pages) == kTagNewEntry;
+        ClassifyPage(browser.LocationURL().toStdString(), m_task.profile().pages) == kTagNewEntry;
     if (!open)
-        browser.Navigate(QString::fromStdString(m_form.profile().newEntryPage()));
-    m_form.enterStep(TaskStep::NewEntry);
+        browser.Navigate(QString::fromStdString(m_task.profile().newEntryPage()));
+    m_task.enterStep(TaskStep::NewEntry);
     if (!open)
         return;
-    QTimer::singleShot(0, &m_form, [this] {
-        if (m_form.flags().bBusy && m_form.step() == TaskStep::NewEntry && !m_form.WebMain->Busy())
-            m_form.AddNew();
+    QTimer::singleShot(0, this, [this] {
+        if (m_task.flags().bBusy && m_task.step() == TaskStep::NewEntry && !m_task.webMain().Busy())
+            m_task.AddNew();
     });
 }

@@ -1,7 +1,6 @@
 #include "app/PictureSaver.h"
 
-#include "app/FormMain.h"
-#include "automation/Browser.h"
+#include "browser/Browser.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,15 +27,17 @@ QString fileNamePart(const QString& name)
 
 } // namespace
 
-PictureSaver::PictureSaver(FormMain& form) : QObject(&form), m_form(form)
+PictureSaver::PictureSaver(QPushButton* button, QStatusBar* statusBar, Browser& browser,
+                           QWidget* window)
+    : QObject(window), m_button(button), m_statusBar(statusBar), m_browser(browser)
 {
-    askPath = [this](const QString& suggested) {
+    askPath = [window](const QString& suggested) {
         return QFileDialog::getSaveFileName(
-            &m_form, QCoreApplication::translate("PictureSaver", "保存为图片"), suggested,
+            window, QCoreApplication::translate("PictureSaver", "保存为图片"), suggested,
             QCoreApplication::translate("PictureSaver", "PNG 图片 (*.png)"));
     };
     connect(&m_maker, &PictureMaker::undecodableTypes, this, [this](const QString& text) {
-        m_form.StatusBar->showMessage(
+        m_statusBar->showMessage(
             QCoreApplication::translate("PictureSaver", "头像图片格式无法解码 (%1)").arg(text));
     });
     connect(&m_maker, &PictureMaker::progress, this, &PictureSaver::onProgress);
@@ -56,7 +57,7 @@ void PictureSaver::pageGenerated(const std::string& page, const QString& name)
     m_page = page;
     m_name = name;
     if (!m_maker.isRunning())
-        m_form.CmdSavePicture->setEnabled(true);
+        m_button->setEnabled(true);
 }
 
 void PictureSaver::CmdSavePicture_Click()
@@ -68,21 +69,21 @@ void PictureSaver::CmdSavePicture_Click()
         return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
-    m_form.CmdSavePicture->setEnabled(false);
-    m_form.CmdSavePicture->setText(QCoreApplication::translate("PictureSaver", "正在载入头像…"));
-    m_maker.start(m_page, path, m_form.WebMain->cookies());
+    m_button->setEnabled(false);
+    m_button->setText(QCoreApplication::translate("PictureSaver", "正在载入头像…"));
+    m_maker.start(m_page, path, m_browser.cookies());
 }
 
 void PictureSaver::onProgress(int done, int total)
 {
-    m_form.CmdSavePicture->setText(
+    m_button->setText(
         QCoreApplication::translate("PictureSaver", "头像 %1/%2…").arg(done).arg(total));
 }
 
 void PictureSaver::onFinished(const PictureMaker::Result& result)
 {
-    m_form.CmdSavePicture->setText(QCoreApplication::translate("PictureSaver", kCaption));
-    m_form.CmdSavePicture->setEnabled(true);
-    m_form.StatusBar->showMessage(describePicture(result), kOutcomeShownMs);
+    m_button->setText(QCoreApplication::translate("PictureSaver", kCaption));
+    m_button->setEnabled(true);
+    m_statusBar->showMessage(describePicture(result), kOutcomeShownMs);
     emit saved(result);
 }

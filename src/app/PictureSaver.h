@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
-class FormMain;
+class Browser;
+class QPushButton;
+class QStatusBar;
+class QWidget;
 
 // The window's "save as picture" button: once a page has been generated in this run, saves
 // its picture where the user asks, while the window goes on; the button shows the avatars'
@@ -19,7 +22,9 @@ class PictureSaver : public QObject
 public:
     static constexpr const char* kCaption = QT_TRANSLATE_NOOP("PictureSaver", "保存为图片…");
 
-    explicit PictureSaver(FormMain& form);
+    // The button it serves, the status bar where it says the outcome, and the browser whose
+    // session fetches the avatars; the window is its parent and its dialog's.
+    PictureSaver(QPushButton* button, QStatusBar* statusBar, Browser& browser, QWidget* window);
 
     // A page has been generated: its picture can now be saved. name: what it draws, for the
     // file name offered.
@@ -44,7 +49,9 @@ private:
     void onProgress(int done, int total);
     void onFinished(const PictureMaker::Result& result);
 
-    FormMain& m_form;
+    QPushButton* m_button;
+    QStatusBar* m_statusBar;
+    Browser& m_browser;
     PictureMaker m_maker;
     std::string m_page;
     QString m_name;

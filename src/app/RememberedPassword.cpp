@@ -1,7 +1,6 @@
 #include "app/RememberedPassword.h"
 
-#include "app/FormMain.h"
-#include "app/PasswordStore.h"
+#include "secrets/PasswordStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,15 +17,17 @@ const char* const kBoxTip =
 
 } // namespace
 
-RememberedPassword::RememberedPassword(FormMain& form) : QObject(&form), m_form(form)
+RememberedPassword::RememberedPassword(Controls controls, QObject* parent)
+    : QObject(parent), m_controls(std::move(controls))
 {
     m_lookUpDelay.setSingleShot(true);
     m_lookUpDelay.setInterval(kTypingRestMs);
     connect(&m_lookUpDelay, &QTimer::timeout, this, &RememberedPassword::lookUp);
-    connect(form.TxtUserName, &QLineEdit::textChanged, this, &RememberedPassword::lookUpSoon);
-    connect(form.TxtSite, &QLineEdit::textChanged, this, &RememberedPassword::lookUpSoon);
-    connect(form.CmbSite, &QComboBox::currentIndexChanged, this, &RememberedPassword::lookUpSoon);
-    connect(form.ChkRememberPassword, &QCheckBox::clicked, this, &RememberedPassword::boxClicked);
+    connect(m_controls.account, &QLineEdit::textChanged, this, &RememberedPassword::lookUpSoon);
+    connect(m_controls.siteAddress, &QLineEdit::textChanged, this, &RememberedPassword::lookUpSoon);
+    connect(m_controls.site, &QComboBox::currentIndexChanged, this,
+            &RememberedPassword::lookUpSoon);
+    connect(m_controls.box, &QCheckBox::clicked, this, &RememberedPassword::boxClicked);
     setStore(nullptr);
 }
 
@@ -41,14 +42,14 @@ void RememberedPassword::setStore(PasswordStore* store)
     // answer, never shows a box that seems to work.
     m_unavailable.clear();
     m_answered = false;
-    m_form.ChkRememberPassword->setEnabled(false);
-    m_form.ChkRememberPassword->setToolTip(tr("正在连接密钥环…"));
+    m_controls.box->setEnabled(false);
+    m_controls.box->setToolTip(tr("正在连接密钥环…"));
     lookUp();
 }
 
 QString RememberedPassword::currentKey() const
 {
-    return passwordKey(m_form.profile().base, m_form.TxtUserName->text());
+    return passwordKey(m_controls.siteBase(), m_controls.account->text());
 }
 
 void RememberedPassword::lookUpSoon()
@@ -76,29 +77,29 @@ void RememberedPassword::lookUp()
 // typed or gave on the command line.
 void RememberedPassword::filled(const QString& key, const PasswordAnswer& answer)
 {
-    QLineEdit* box = m_form.TxtPassWord;
+    QLineEdit* box = m_controls.password;
     const bool boxIsOurs = box->text().isEmpty() || box->text() == m_storedValue;
     if (answer.result == PasswordAnswer::Result::Unavailable)
         return becomeUnavailable(answer.reason);
     if (!m_answered) {
         m_answered = true;
-        m_form.ChkRememberPassword->setEnabled(true);
-        m_form.ChkRememberPassword->setToolTip(tr(kBoxTip));
+        m_controls.box->setEnabled(true);
+        m_controls.box->setToolTip(tr(kBoxTip));
     }
-    if (m_form.TxtUserName->text().isEmpty())
+    if (m_controls.account->text().isEmpty())
         return;
     if (answer.ok()) {
         if (boxIsOurs)
             box->setText(answer.password);
         m_storedKey = key;
         m_storedValue = answer.password;
-        m_form.ChkRememberPassword->setChecked(true);
+        m_controls.box->setChecked(true);
         return;
     }
     // The box goes off with the password it showed; checked by the user for an account with
     // nothing stored yet, it stays.
     if (!m_storedKey.isEmpty())
-        m_form.ChkRememberPassword->setChecked(false);
+        m_controls.box->setChecked(false);
     if (boxIsOurs && !m_storedValue.isEmpty())
         box->clear();
     m_storedKey.clear();
@@ -130,16 +131,15 @@ void RememberedPassword::loginAnswered(bool accepted)
     if (!available() || !m_answered)
         return;
     const QString key = currentKey();
-    const QString password = m_form.TxtPassWord->text();
+    const QString password = m_controls.password->text();
     if (!accepted) {
         if (key == m_storedKey && password == m_storedValue) {
-            m_form.ChkRememberPassword->setChecked(false);
+            m_controls.box->setChecked(false);
             forget(key, tr("站点拒绝了保存的密码，已从密钥环删除"));
         }
         return;
     }
-    if (!m_form.ChkRememberPassword->isChecked() ||
-        (key == m_storedKey && password == m_storedValue))
+    if (!m_controls.box->isChecked() || (key == m_storedKey && password == m_storedValue))
         return;
     m_storedKey = key;
     m_storedValue = password;
@@ -153,7 +153,7 @@ void RememberedPassword::loginAnswered(bool accepted)
 void RememberedPassword::becomeUnavailable(const QString& reason)
 {
     m_unavailable = reason;
-    m_form.ChkRememberPassword->setChecked(false);
-    m_form.ChkRememberPassword->setEnabled(false);
-    m_form.ChkRememberPassword->setToolTip(tr(kNoStore).arg(reason));
+    m_controls.box->setChecked(false);
+    m_controls.box->setEnabled(false);
+    m_controls.box->setToolTip(tr(kNoStore).arg(reason));
 }

@@ -3,9 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
+#include <string>
 
-class FormMain;
 class PasswordStore;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 struct PasswordAnswer;
 
 // The check box "记住密码" by the password box, over the desktop's secret store. Checked, the
@@ -18,7 +22,18 @@ class RememberedPassword : public QObject
     Q_OBJECT
 
 public:
-    explicit RememberedPassword(FormMain& form);
+    // The window's controls it works with; the site of the key is the chosen profile's base.
+    struct Controls
+    {
+        QCheckBox* box;
+        QLineEdit* account;
+        QLineEdit* password;
+        QLineEdit* siteAddress;
+        QComboBox* site;
+        std::function<std::string()> siteBase;
+    };
+
+    RememberedPassword(Controls controls, QObject* parent);
 
     // No store (nullptr) disables the box. A store is asked at once for the shown account.
     void setStore(PasswordStore* store);
@@ -40,7 +55,7 @@ private:
     void becomeUnavailable(const QString& reason);
     QString currentKey() const;
 
-    FormMain& m_form;
+    Controls m_controls;
     PasswordStore* m_store = nullptr;
     QString m_unavailable;   // why the store cannot be used; empty while it can
     bool m_answered = false; // the store has answered once: it can be used

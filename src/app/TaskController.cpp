@@ -1,19 +1,25 @@
 #include "app/TaskController.h"
 
-#include "app/FormMain.h"
 #include "app/MessageBoxes.h"
 #include "app/PageGenerators.h"
-#include "automation/Browser.h"
+#include "app/TaskView.h"
 #include "automation/PageLoadDispatcher.h"
+#include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
-#include "automation/TaskTrace.h"
+#include "browser/Browser.h"
+#include "browser/TaskTrace.h"
+#include "generate/PageFile.h"
+#include "generate/ProgramFiles.h"
+#include "publish/BlogEntryFiller.h"
+#include "sites/ReadingStatus.h"
+#include "sites/SiteProfile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 
 namespace {
 
@@ -34,13 +40,63 @@ QString traceName(TaskStep step)
     return QStringLiteral("opening the new-entry page");
 }
 
+QTimer* oneShotTimer(QObject* parent, const char* name)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(TaskController::kTimerIntervalMs);
+    return timer;
+}
+
+// The page file goes beside the program in a build tree; an installed program puts it into
+// the user's cache folder. Each running program has its own, named once.
+QString pageFileOfThisProgram(const QString& programFolder)
+{
+    QString folder = programFolder;
+    if (!writesBesideProgram(QFile::encodeName(programFolder).toStdString())) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir().mkpath(folder);
+    }
+    const std::string name =
+        pageFileName(QCoreApplication::applicationPid(), QRandomGenerator::system()->generate());
+    return QFile::decodeName(QByteArray::fromStdString(
+        fileBesideProgram(QFile::encodeName(folder).toStdString(), name)));
+}
+
 } // namespace
 
-TaskController::TaskController(FormMain& form) : m_form(form)
+TaskController::TaskController(Browser& browser, MessageBoxes& messageBoxes, TaskView& view,
+                               const QString& programFolder)
+    : TimerStart(oneShotTimer(this, "TimerStart")), TimerShow(oneShotTimer(this, "TimerShow")),
+      m_browser(browser), m_messageBoxes(messageBoxes), m_view(view),
+      m_pageFilePath(pageFileOfThisProgram(programFolder)),
+      m_pageGenerators(std::make_unique<PageGenerators>(*this, view, programFolder)),
+      m_dispatcher(std::make_unique<PageLoadDispatcher>(*this)),
+      m_blogEntryFiller(std::make_unique<BlogEntryFiller>(*this))
 {
+    m_pageGenerators->onGenerating = [this] { traceGenerating(); };
+    connect(TimerStart, &QTimer::timeout, this, &TaskController::TimerStart_Timer);
+    connect(TimerShow, &QTimer::timeout, this, &TaskController::TimerShow_Timer);
     m_pageWait.setSingleShot(true);
     m_pageWait.setInterval(m_pageTimeoutSeconds * 1000);
-    QObject::connect(&m_pageWait, &QTimer::timeout, [this] { onPageTimeout(); });
+    connect(&m_pageWait, &QTimer::timeout, this, [this] { onPageTimeout(); });
+    connectBrowser();
+}
+
+TaskController::~TaskController() = default;
+
+void TaskController::connectBrowser()
+{
+    connect(&m_browser, &Browser::DocumentComplete, this,
+            [this] { m_dispatcher->WebMain_DocumentComplete(); });
+    connect(&m_browser, &Browser::NavigateComplete, this,
+            [this](const QString& url) { m_dispatcher->WebMain_NavigateComplete(url); });
+    connect(&m_browser, &Browser::NavigateError, this,
+            [this](const QString& url, const LoadFailure& failure) {
+                m_dispatcher->WebMain_NavigateError(url, failure);
+            });
+    connect(&m_browser, &Browser::LoadProgress, this,
+            [this](int percent) { onLoadProgress(percent); });
 }
 
 void TaskController::setPageTimeout(int seconds)
@@ -64,7 +120,7 @@ QString TaskController::confirmPrompt()
 // friend table has handed over to the blog page, the caption already reads start).
 void TaskController::CmdAddLogin_Click()
 {
-    if (m_form.CmdAddLogin->text() == QCoreApplication::translate("FormMain", FormMain::kStop))
+    if (m_view.stopShown())
         stopTask();
     else
         startTask();
@@ -75,48 +131,46 @@ void TaskController::CmdAddLogin_Click()
 // the task's page; the dispatcher hands it back once the author's page has loaded.
 void TaskController::stopTask()
 {
-    m_form.CmdAddLogin->setText(QCoreApplication::translate("FormMain", FormMain::kStart));
-    m_form.flags().bBusy = false;
-    m_form.lockSite(false);
-    m_form.WebMain->setSkipImages(false);
-    m_form.WebMain->Navigate(SiteEndpoints::authorHomePage());
+    m_view.showStartButton(false);
+    m_flags.bBusy = false;
+    m_view.lockSite(false);
+    m_browser.setSkipImages(false);
+    m_browser.Navigate(SiteEndpoints::authorHomePage());
     m_pageWait.stop();
-    m_form.showStatus(TaskStatus::idle());
+    showStatus(TaskStatus::idle());
     traceEnd(QStringLiteral("stopped"));
 }
 
 void TaskController::startTask()
 {
-    MessageBoxes& boxes = m_form.messageBoxes();
-    const auto answer =
-        boxes.show(confirmPrompt(), QCoreApplication::translate("TaskController", kConfirmTitle),
-                   MessageBoxes::Buttons::OkCancel, MessageBoxes::Icon::Question);
+    const auto answer = m_messageBoxes.show(
+        confirmPrompt(), QCoreApplication::translate("TaskController", kConfirmTitle),
+        MessageBoxes::Buttons::OkCancel, MessageBoxes::Icon::Question);
     if (answer != MessageBoxes::Answer::Ok)
         return;
     // Blanks count as filled: the account texts are sent as typed.
-    if (m_form.TxtUserName->text().isEmpty() || m_form.TxtPassWord->text().isEmpty()) {
-        m_form.showMessage(QCoreApplication::translate("TaskController", kEmptyAccount));
+    if (m_view.userName().isEmpty() || m_view.passWord().isEmpty()) {
+        showMessage(QCoreApplication::translate("TaskController", kEmptyAccount));
         return;
     }
     // A task never goes to an address the user did not mean.
-    if (!m_form.siteAddressValid()) {
-        m_form.showMessage(QCoreApplication::translate("TaskController", "站点地址无效：%1")
-                               .arg(m_form.TxtSite->text()));
+    const QString address = m_view.siteAddress();
+    if (!parseBaseAddress(address.trimmed().toStdString())) {
+        showMessage(QCoreApplication::translate("TaskController", "站点地址无效：%1").arg(address));
         return;
     }
     // The task keeps the site the controls show now.
-    m_form.lockSite(true);
+    m_view.lockSite(true);
     m_tracedStep.clear(); // a login given up ended the last task without a step's end
     TaskTrace::line(QStringLiteral("task started"));
-    TaskFlags& flags = m_form.flags();
-    flags.nLoginTries = 0;
-    flags.bBusy = true;
-    flags.bGenerated = false;
+    m_flags.nLoginTries = 0;
+    m_flags.bBusy = true;
+    m_flags.bGenerated = false;
     // The login page, the member's home and the friend list are only read and left: their
     // pictures would cost the user a wait (hundreds of avatars on a slow line) for nothing.
-    m_form.WebMain->setSkipImages(true);
-    m_form.WebMain->Navigate(QString::fromStdString(m_form.profile().loginPage()));
-    m_form.CmdAddLogin->setText(QCoreApplication::translate("FormMain", FormMain::kStop));
+    m_browser.setSkipImages(true);
+    m_browser.Navigate(QString::fromStdString(profile().loginPage()));
+    m_view.showStartButton(true);
     enterStep(TaskStep::LoginPage);
 }
 
@@ -127,18 +181,18 @@ void TaskController::TimerStart_Timer()
         return;
     m_inTimerStart = true;
     // A site's members are read before generation begins: that step goes on until they are in.
-    if (m_form.flags().bBusy && m_step != TaskStep::Members)
+    if (m_flags.bBusy && m_step != TaskStep::Members)
         traceGenerating();
-    PageGenerators& generators = m_form.pageGenerators();
+    const bool table = m_view.pageRequest().mode == PageMode::FriendTable;
     const std::optional<QString> failure =
-        m_form.Option1->isChecked() ? generators.GetInfo() : generators.MakeName();
-    if (failure && m_form.flags().bBusy)
+        table ? m_pageGenerators->GetInfo() : m_pageGenerators->MakeName();
+    if (failure && m_flags.bBusy)
         waitForLoginsPage();
-    m_form.flags().bGenerated = true;
-    m_form.TimerStart->stop();
+    m_flags.bGenerated = true;
+    TimerStart->stop();
     m_inTimerStart = false;
     // A task stopped while generation waited for the site (reading its members) ends silently.
-    if (failure && m_form.flags().bBusy)
+    if (failure && m_flags.bBusy)
         failTask(*failure);
 }
 
@@ -148,52 +202,51 @@ void TaskController::TimerStart_Timer()
 // the old page's finish as the login page's.
 void TaskController::waitForLoginsPage()
 {
-    if (m_form.profile().friends.readFromPageShown())
+    if (profile().friends.readFromPageShown())
         return;
     PageLoadDispatcher::waitWhileBusy(
-        *m_form.WebMain, [this] { return m_form.flags().bBusy; },
-        QDeadlineTimer(kLoginsPageWaitMs));
+        m_browser, [this] { return m_flags.bBusy; }, QDeadlineTimer(kLoginsPageWaitMs));
 }
 
 // The user learns what failed and the window is ready for the next start. The status bar keeps
 // the reason until then.
 void TaskController::failTask(const QString& message)
 {
-    m_form.restoreStartButton();
-    m_form.flags().bBusy = false;
-    m_form.WebMain->setSkipImages(false);
-    handBackBrowser(*m_form.WebMain);
-    m_form.TimerStart->stop();
+    restoreStartButton();
+    m_flags.bBusy = false;
+    m_browser.setSkipImages(false);
+    handBackBrowser(m_browser);
+    TimerStart->stop();
     m_pageWait.stop();
     const QString oneLine = QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    m_form.showStatus(oneLine);
+    showStatus(oneLine);
     traceEnd(QStringLiteral("failed: ") + oneLine);
-    m_form.showMessage(message);
+    showMessage(message);
 }
 
 // A page-load handler that was waiting when the task stopped still acts on its page; the
 // stopped task shows and waits for nothing more.
 void TaskController::enterStep(TaskStep step)
 {
-    if (!m_form.flags().bBusy)
+    if (!m_flags.bBusy)
         return;
     m_step = step;
     traceStep(traceName(step));
     switch (step) {
     case TaskStep::LoginPage:
-        m_form.showStatus(TaskStatus::openingLogin());
+        showStatus(TaskStatus::openingLogin());
         break;
     case TaskStep::LoggingIn:
-        m_form.showStatus(TaskStatus::loggingIn(m_form.flags().nLoginTries));
+        showStatus(TaskStatus::loggingIn(m_flags.nLoginTries));
         break;
     case TaskStep::FriendList:
-        m_form.showStatus(TaskStatus::openingFriendList(0));
+        showStatus(TaskStatus::openingFriendList(0));
         break;
     case TaskStep::Members:
-        m_form.showStatus(TaskStatus::readingMembers(1, 0));
+        showStatus(ReadingStatus::readingMembers(1, 0));
         break;
     case TaskStep::NewEntry:
-        m_form.showStatus(TaskStatus::openingNewEntry());
+        showStatus(TaskStatus::openingNewEntry());
         break;
     }
     notePageLoaded();
@@ -211,42 +264,42 @@ QString TaskController::awaitedAddress() const
 {
     switch (m_step) {
     case TaskStep::LoginPage:
-        return QString::fromStdString(m_form.profile().loginPage());
+        return QString::fromStdString(profile().loginPage());
     case TaskStep::FriendList:
-        return QString::fromStdString(m_form.profile().friendListPage());
+        return QString::fromStdString(profile().friendListPage());
     case TaskStep::NewEntry:
-        return QString::fromStdString(m_form.profile().newEntryPage());
+        return QString::fromStdString(profile().newEntryPage());
     case TaskStep::LoggingIn:
     case TaskStep::Members:
         break;
     }
-    return m_form.WebMain->LocationURL();
+    return m_browser.LocationURL();
 }
 
 // A page that is still coming in (thousands of avatars on a slow line) is no hang: each step
 // of its progress starts the wait again.
 void TaskController::onLoadProgress(int percent)
 {
-    if (!m_form.flags().bBusy || !m_pageWait.isActive())
+    if (!m_flags.bBusy || !m_pageWait.isActive())
         return;
     if (percent > m_lastPercent)
         m_pageWait.start();
     m_lastPercent = percent;
     if (m_step == TaskStep::FriendList)
-        m_form.showStatus(TaskStatus::openingFriendList(percent));
+        showStatus(TaskStatus::openingFriendList(percent));
 }
 
 // Asked once per wait. The answer counts only if the task is still where the question found
 // it: a page that arrived while the box was open has moved it on (or ended it) already.
 void TaskController::onPageTimeout()
 {
-    if (!m_form.flags().bBusy)
+    if (!m_flags.bBusy)
         return;
     const unsigned progressAsked = m_progress;
-    const int choice = m_form.messageBoxes().choose(
+    const int choice = m_messageBoxes.choose(
         TaskStatus::stalled(m_step, m_pageTimeoutSeconds, awaitedAddress()), {},
         {TaskStatus::keepWaiting(), TaskStatus::stopTask()}, MessageBoxes::Icon::Question);
-    if (!m_form.flags().bBusy || m_progress != progressAsked)
+    if (!m_flags.bBusy || m_progress != progressAsked)
         return;
     if (choice == 1)
         stopTask();
@@ -263,13 +316,65 @@ void TaskController::TimerShow_Timer()
     // The message is the same as ever when every friend appears; a line is added only when
     // some are left out, so that no friend goes missing without a word.
     QString prompt = QCoreApplication::translate("TaskController", kDonePrompt);
-    const QString& leftOut = m_form.pageGenerators().leftOutNote();
+    const QString& leftOut = m_pageGenerators->leftOutNote();
     if (!leftOut.isEmpty())
         prompt += QStringLiteral("\n") + leftOut;
-    m_form.messageBoxes().show(prompt, QCoreApplication::translate("TaskController", kDoneTitle),
-                               MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
-    m_form.TimerShow->stop();
+    m_messageBoxes.show(prompt, QCoreApplication::translate("TaskController", kDoneTitle),
+                        MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+    TimerShow->stop();
     m_inTimerShow = false;
+}
+
+const SiteProfile& TaskController::profile() const
+{
+    return m_view.profile();
+}
+
+QString TaskController::userName() const
+{
+    return m_view.userName();
+}
+
+QString TaskController::passWord() const
+{
+    return m_view.passWord();
+}
+
+void TaskController::restoreStartButton()
+{
+    m_view.restoreStartButton();
+}
+
+void TaskController::armTimerStart()
+{
+    TimerStart->start();
+}
+
+void TaskController::armTimerShow()
+{
+    TimerShow->start();
+}
+
+void TaskController::showMessage(const QString& prompt)
+{
+    m_messageBoxes.show(prompt, {}, MessageBoxes::Buttons::Ok, MessageBoxes::Icon::None);
+}
+
+void TaskController::showStatus(const QString& text)
+{
+    m_view.showStatus(text);
+}
+
+void TaskController::loginAnswered(bool accepted)
+{
+    m_view.loginAnswered(accepted);
+}
+
+void TaskController::AddNew()
+{
+    if (m_flags.bBusy)
+        traceStep(QStringLiteral("filling the editor"));
+    m_blogEntryFiller->AddNew();
 }
 
 void TaskController::traceStep(const QString& name)

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "automation/RunningTask.h"
+#include "automation/TaskFlags.h"
 #include "automation/TaskStatus.h"
 
+#include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
-class FormMain;
+class BlogEntryFiller;
+class MessageBoxes;
+class PageGenerators;
+class PageLoadDispatcher;
+class TaskView;
 
-// Starts and stops the task from the start/stop button, and runs the two one-shot timers:
-// TimerStart generates the page outside the browser's page-load event, TimerShow shows the
-// closing message once the blog editor has been filled.
-class TaskController
+// The task: started and stopped from the start/stop button, moved on by the page-load
+// dispatcher at each loaded page, and run by two one-shot timers: TimerStart generates the page
+// outside the browser's page-load event, TimerShow shows the closing message once the blog
+// editor has been filled. It owns the task's flags, the dispatcher, the page generators and the
+// entry filler, and reaches the window only through TaskView.
+class TaskController : public QObject, public RunningTask
 {
 public:
     static constexpr const char* kConfirmTitle = QT_TRANSLATE_NOOP("TaskController", "即将开始");
@@ -25,8 +35,13 @@ public:
     static constexpr int kDefaultPageTimeoutSeconds = 60;
     // How long a task that failed waits for the page its login opened to finish loading.
     static constexpr int kLoginsPageWaitMs = 20000;
+    static constexpr int kTimerIntervalMs = 5;
 
-    explicit TaskController(FormMain& form);
+    // The browser's page loads drive the task from now on: connect before its first navigation.
+    // programFolder: where HZK16 is looked for, and where a build tree's page file goes.
+    TaskController(Browser& browser, MessageBoxes& messageBoxes, TaskView& view,
+                   const QString& programFolder);
+    ~TaskController() override;
 
     void CmdAddLogin_Click();
     void TimerStart_Timer();
@@ -34,29 +49,63 @@ public:
 
     void setPageTimeout(int seconds);
     int pageTimeoutSeconds() const { return m_pageTimeoutSeconds; }
-
-    // The task's progress, as the window reports it (see TaskWindow).
-    void enterStep(TaskStep step);
-    TaskStep step() const { return m_step; }
-    void notePageLoaded();
-    void onLoadProgress(int percent);
-    void failTask(const QString& message);
     // Waiting for the step's page, or for a stop, right now.
     bool waitingForPage() const { return m_pageWait.isActive(); }
 
-    // For --verbose: the step named begins now, and the one before it ends; the task ends.
-    void traceStep(const QString& name);
+    // RunningTask
+    TaskFlags& flags() override { return m_flags; }
+    Browser& webMain() override { return m_browser; }
+    const SiteProfile& profile() const override;
+    QString userName() const override;
+    QString passWord() const override;
+    void restoreStartButton() override;
+    void armTimerStart() override;
+    void armTimerShow() override;
+    void showMessage(const QString& prompt) override;
+    void showStatus(const QString& text) override;
+    void enterStep(TaskStep step) override;
+    TaskStep step() const override { return m_step; }
+    void notePageLoaded() override;
+    void failTask(const QString& message) override;
+    void loginAnswered(bool accepted) override;
+    void AddNew() override;
+    QString pageFilePath() const override { return m_pageFilePath; }
+
+    // For --verbose: the page is being generated now, and the step before it ends.
     void traceGenerating();
-    void traceEnd(const QString& how);
+
+    // The task's parts, for the unattended run and for tests.
+    TaskView& view() { return m_view; }
+    MessageBoxes& messageBoxes() { return m_messageBoxes; }
+    PageGenerators& pageGenerators() { return *m_pageGenerators; }
+    PageLoadDispatcher& dispatcher() { return *m_dispatcher; }
+    BlogEntryFiller& blogEntryFiller() { return *m_blogEntryFiller; }
+
+    // One-shot timers (5 ms, disabled until a part arms them): generation and the closing
+    // message run once the handler that armed them has returned.
+    QTimer* const TimerStart;
+    QTimer* const TimerShow;
 
 private:
+    void connectBrowser();
     void stopTask();
     void startTask();
+    void onLoadProgress(int percent);
     void onPageTimeout();
     void waitForLoginsPage();
     QString awaitedAddress() const;
+    void traceStep(const QString& name);
+    void traceEnd(const QString& how);
 
-    FormMain& m_form;
+    Browser& m_browser;
+    MessageBoxes& m_messageBoxes;
+    TaskView& m_view;
+    const QString m_pageFilePath; // the window's own, made once
+    TaskFlags m_flags;
+    std::unique_ptr<PageGenerators> m_pageGenerators;
+    std::unique_ptr<PageLoadDispatcher> m_dispatcher;
+    std::unique_ptr<BlogEntryFiller> m_blogEntryFiller;
+
     // The handlers run nested event loops (a script call, a message box); a timer must not
     // run its handler again from inside one.
     bool m_inTimerStart = false;

@@ -1,6 +1,6 @@
 #include "app/WindowSettings.h"
 
-#include "app/FormMain.h"
+#include "sites/SiteProfile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -67,92 +67,98 @@ std::unique_ptr<WindowSettings> WindowSettings::forUser()
                                     QStringLiteral("nameart"), QStringLiteral("nameart")));
 }
 
-bool WindowSettings::restore(FormMain& form) const
+bool WindowSettings::restore(QWidget& window) const
 {
     for (const KeptControl& kept : kKept) {
         QVariant value = m_store->value(QLatin1String(kept.key));
-        auto* control = form.findChild<QWidget*>(QLatin1String(kept.controlName));
+        auto* control = window.findChild<QWidget*>(QLatin1String(kept.controlName));
         if (!control || !value.isValid())
             continue;
         const QMetaProperty property = userProperty(control);
         if (value.convert(property.metaType()))
             property.write(control, value);
     }
-    return restorePlace(form);
+    return restorePlace(window);
 }
 
 // The kept size always; the kept place only when a screen still shows it.
-bool WindowSettings::restorePlace(FormMain& form) const
+bool WindowSettings::restorePlace(QWidget& window) const
 {
     const QSize size = m_store->value(QLatin1String(kSizeKey)).toSize();
     if (!size.isValid()) {
         const QByteArray geometry = m_store->value(QLatin1String(kGeometryKey)).toByteArray();
-        return !geometry.isEmpty() && form.restoreGeometry(geometry);
+        return !geometry.isEmpty() && window.restoreGeometry(geometry);
     }
-    form.resize(size);
+    window.resize(size);
     const QPoint place = m_store->value(QLatin1String(kPlaceKey)).toPoint();
     if (!QGuiApplication::screenAt(place))
         return false;
-    form.move(place);
+    window.move(place);
     return true;
 }
 
-void WindowSettings::restoreSite(FormMain& form) const
+void WindowSettings::restoreSite(const SiteControls& site) const
 {
-    if (!form.chooseSite(m_store->value(QLatin1String(kSiteKey)).toString()))
+    if (!site.chooseSite(m_store->value(QLatin1String(kSiteKey)).toString()))
         return;
     const QString base = m_store->value(QLatin1String(kSiteBaseKey)).toString();
     if (!base.isEmpty())
-        form.TxtSite->setText(base);
-    if (form.CmbFriends->isVisibleTo(&form))
-        form.chooseFriendSource(m_store->value(QLatin1String(kFriendSourceKey)).toString());
+        site.address->setText(base);
+    if (const SiteProfile* chosen = site.chosen(); chosen && chosen->friends.offersSources())
+        site.chooseFriends(m_store->value(QLatin1String(kFriendSourceKey)).toString());
 }
 
-void WindowSettings::save(const FormMain& form)
+void WindowSettings::save(const QWidget& window, const SiteControls& site)
 {
     for (const KeptControl& kept : kKept) {
-        const auto* control = form.findChild<const QWidget*>(QLatin1String(kept.controlName));
+        const auto* control = window.findChild<const QWidget*>(QLatin1String(kept.controlName));
         if (control && !m_held.contains(QLatin1String(kept.controlName)))
             m_store->setValue(QLatin1String(kept.key), userProperty(control).read(control));
     }
-    m_store->setValue(QLatin1String(kSizeKey), form.size());
-    m_store->setValue(QLatin1String(kPlaceKey), form.pos());
+    m_store->setValue(QLatin1String(kSizeKey), window.size());
+    m_store->setValue(QLatin1String(kPlaceKey), window.pos());
     m_store->remove(QLatin1String(kGeometryKey));
-    saveSite(form);
+    saveSite(site);
     m_store->sync();
 }
 
-void WindowSettings::saveSite(const FormMain& form)
+void WindowSettings::saveSite(const SiteControls& site)
 {
-    if (!m_held.contains(form.CmbSite->objectName()) && form.CmbSite->currentIndex() >= 0)
-        m_store->setValue(QLatin1String(kSiteKey), form.CmbSite->currentData());
-    if (m_held.contains(form.TxtSite->objectName()) || form.CmbSite->currentIndex() < 0)
+    const SiteProfile* chosen = site.chosen();
+    if (!chosen)
         return;
-    const SiteProfile& chosen = form.siteChoices()[std::size_t(form.CmbSite->currentIndex())];
-    const QString base = form.TxtSite->text().trimmed();
+    if (!m_held.contains(site.site->objectName()))
+        m_store->setValue(QLatin1String(kSiteKey), site.site->currentData());
+    if (m_held.contains(site.address->objectName()))
+        return;
+    const QString base = site.address->text().trimmed();
     m_store->setValue(QLatin1String(kSiteBaseKey),
-                      sameBase(base.toStdString(), chosen.base) ? QString() : base);
-    if (chosen.friends.offersSources() && !m_held.contains(form.CmbFriends->objectName()))
-        m_store->setValue(QLatin1String(kFriendSourceKey), form.CmbFriends->currentData());
+                      sameBase(base.toStdString(), chosen->base) ? QString() : base);
+    if (chosen->friends.offersSources() && !m_held.contains(site.friends->objectName()))
+        m_store->setValue(QLatin1String(kFriendSourceKey), site.friends->currentData());
 }
 
-// The connections end with whichever of the window and these settings goes first.
-void WindowSettings::keepChanges(FormMain& form)
+// Every kept control's change is kept: text boxes, buttons and lists alike. The connections end
+// with whichever of the window and these settings goes first.
+void WindowSettings::keepChanges(QWidget& window, const SiteControls& site)
 {
     if (m_keepingChanges)
         return;
     m_keepingChanges = true;
-    QObject::connect(&m_pendingSave, &QTimer::timeout, &form, [this, &form] { save(form); });
+    QObject::connect(&m_pendingSave, &QTimer::timeout, &window,
+                     [this, &window, site] { save(window, site); });
     const auto changed = [this] { m_pendingSave.start(); };
-    for (const KeptControl& kept : kKept) {
-        QWidget* control = form.findChild<QWidget*>(QLatin1String(kept.controlName));
+    QList<QWidget*> controls{site.site, site.address, site.friends};
+    for (const KeptControl& kept : kKept)
+        controls << window.findChild<QWidget*>(QLatin1String(kept.controlName));
+    for (QWidget* control : controls) {
         if (auto* box = qobject_cast<QLineEdit*>(control))
             QObject::connect(box, &QLineEdit::textChanged, &m_pendingSave, changed);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             QObject::connect(button, &QAbstractButton::toggled, &m_pendingSave, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            QObject::connect(list, &QComboBox::currentIndexChanged, &m_pendingSave, changed);
     }
-    QObject::connect(form.CmbSite, &QComboBox::currentIndexChanged, &m_pendingSave, changed);
-    QObject::connect(form.TxtSite, &QLineEdit::textChanged, &m_pendingSave, changed);
 }
 
 void WindowSettings::holdForThisRun(const QString& controlName)

@@ -1,5 +1,7 @@
 #include "automation/PageClassifier.h"
 
+#include "base/AsciiCase.h"
+
 namespace {
 
 // Only the first occurrence counts, and only when it is not at the very start.
@@ -10,14 +12,6 @@ bool matchesAfterFirstCharacter(const std::string& address, const std::string& s
 }
 
 } // namespace
-
-std::string lowerAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string ClassifyPage(const std::string& address)
 {

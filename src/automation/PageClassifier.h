@@ -22,6 +22,3 @@ std::string ClassifyPage(const std::string& address, const std::vector<PageRule>
 
 // "LOGIN", "HOME", "FRIENDLIST", "TEMP" or "NEWENTRY".
 const char* tagText(PageTag tag);
-
-// ASCII lower-casing, as the address test uses it.
-std::string lowerAscii(std::string text);

@@ -5,7 +5,7 @@
 #include <functional>
 
 class Browser;
-class TaskWindow;
+class RunningTask;
 struct LoadFailure;
 
 // Moves a running task one step on each time the browser has finished loading a page:
@@ -17,7 +17,7 @@ public:
     static constexpr int kLoginLimit = 10;
     static constexpr int kBusyRoundMs = 20;
 
-    explicit PageLoadDispatcher(TaskWindow& window) : m_window(window) {}
+    explicit PageLoadDispatcher(RunningTask& task) : m_task(task) {}
 
     void WebMain_DocumentComplete();
     // The site answered a submitted login with a member's page that is still coming in: friends
@@ -40,5 +40,5 @@ private:
     void submitLogin();
     void giveUpLogin();
 
-    TaskWindow& m_window;
+    RunningTask& m_task;
 };

@@ -1,6 +1,6 @@
 #include "picture/ImageTypes.h"
 
-#include "automation/PageClassifier.h"
+#include "base/AsciiCase.h"
 
 #include <algorithm>
 #include <array>

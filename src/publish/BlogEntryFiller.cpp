@@ -1,8 +1,8 @@
 #include "publish/BlogEntryFiller.h"
 
-#include "automation/Browser.h"
+#include "automation/RunningTask.h"
 #include "automation/TaskStatus.h"
-#include "automation/TaskWindow.h"
+#include "browser/Browser.h"
 #include "publish/EntryText.h"
 #include "sites/BlockEditor.h"
 #include "sites/FormFieldsEditor.h"
@@ -24,12 +24,12 @@ void BlogEntryFiller::AddNew()
     m_filling = true;
     const std::optional<QString> failure = fillEntryForm();
     if (!failure)
-        QFile::remove(m_window.pageFilePath());
+        QFile::remove(m_task.pageFilePath());
     // Events that are due run here, before the task ends.
     QCoreApplication::processEvents();
     m_filling = false;
     if (failure) {
-        m_window.failTask(*failure);
+        m_task.failTask(*failure);
         return;
     }
     endTask();
@@ -37,21 +37,21 @@ void BlogEntryFiller::AddNew()
 
 std::optional<QString> BlogEntryFiller::fillEntryForm()
 {
-    const QString path = m_window.pageFilePath();
+    const QString path = m_task.pageFilePath();
     const std::optional<std::string> entryText =
         readEntryText(QFile::encodeName(path).toStdString());
     if (!entryText)
         return QCoreApplication::translate("BlogEntryFiller",
                                            "找不到生成的页面文件 %1，日志没有填写。")
             .arg(path);
-    m_window.showStatus(TaskStatus::filling());
+    m_task.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
     const QString title = QCoreApplication::translate("BlogEntryFiller", kEntryTitle);
-    const EditorSettings& editor = m_window.profile().editor;
+    const EditorSettings& editor = m_task.profile().editor;
     const QStringList failed =
         editor.kind == EditorKind::BlockEditor
-            ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs).fill(title, text)
-            : FormFieldsEditor(m_window.webMain(), editor).fill(title, text);
+            ? BlockEditor(m_task.webMain(), m_editorReadyBoundMs).fill(title, text)
+            : FormFieldsEditor(m_task.webMain(), editor).fill(title, text);
     if (failed.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate("BlogEntryFiller", "日志没有填好：%1。\r\n")
@@ -61,10 +61,10 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
 
 void BlogEntryFiller::endTask()
 {
-    m_window.restoreStartButton();
-    m_window.flags().bBusy = false;
+    m_task.restoreStartButton();
+    m_task.flags().bBusy = false;
     // The filled editor is the user's now: a question before leaving it must reach them.
-    handBackBrowser(m_window.webMain());
-    m_window.showStatus(TaskStatus::filled());
-    m_window.armTimerShow();
+    handBackBrowser(m_task.webMain());
+    m_task.showStatus(TaskStatus::filled());
+    m_task.armTimerShow();
 }

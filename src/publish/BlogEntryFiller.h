@@ -6,14 +6,14 @@
 #include <QStringList>
 #include <optional>
 
-class TaskWindow;
+class RunningTask;
 
 // The last step of a task: the generated page goes from the page file into the blog's
 // new-entry form, the file is deleted and the task ends. Publishing is left to the user.
 class BlogEntryFiller
 {
 public:
-    explicit BlogEntryFiller(TaskWindow& window) : m_window(window) {}
+    explicit BlogEntryFiller(RunningTask& task) : m_task(task) {}
 
     void AddNew();
 
@@ -25,7 +25,7 @@ private:
     std::optional<QString> fillEntryForm();
     void endTask();
 
-    TaskWindow& m_window;
+    RunningTask& m_task;
     bool m_filling = false;
     int m_editorReadyBoundMs = BlockEditor::kDefaultReadyBoundMs;
 };

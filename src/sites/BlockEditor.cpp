@@ -1,7 +1,7 @@
 #include "sites/BlockEditor.h"
 
-#include "automation/Browser.h"
-#include "automation/TaskTrace.h"
+#include "browser/Browser.h"
+#include "browser/TaskTrace.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

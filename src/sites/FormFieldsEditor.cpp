@@ -1,7 +1,7 @@
 #include "sites/FormFieldsEditor.h"
 
-#include "automation/Browser.h"
-#include "automation/TextDigest.h"
+#include "browser/Browser.h"
+#include "browser/TextDigest.h"
 #include "sites/SiteProfile.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "sites/SiteProfile.h"
 
-#include "automation/PageClassifier.h"
+#include "base/AsciiCase.h"
 #include "base/UiText.h"
 #include "generate/MainHost.h"
 

@@ -1,13 +1,13 @@
 #include "sites/WordPressCommentsReader.h"
 
-#include "automation/TaskStatus.h"
+#include "sites/ReadingStatus.h"
 
 #include <algorithm>
 #include <map>
 
 WordPressCommentsReader::WordPressCommentsReader(Browser& browser, Route route,
                                                  const QString& nonce)
-    : m_rest(browser, &TaskStatus::commentsFailed), m_route(std::move(route))
+    : m_rest(browser, &ReadingStatus::commentsFailed), m_route(std::move(route))
 {
     m_rest.setNonce(nonce);
 }
@@ -26,7 +26,7 @@ WordPressCommentsReader::Result WordPressCommentsReader::read()
     listing.take = [&](const QString& body, const QString& url) -> std::optional<QString> {
         CommentsPage page = parseCommentsPage(body.toStdString());
         if (!page.error.empty())
-            return TaskStatus::commentsFailed(QString::fromStdString(page.error), url);
+            return ReadingStatus::commentsFailed(QString::fromStdString(page.error), url);
         read += int(page.comments.size());
         std::move(page.comments.begin(), page.comments.end(), std::back_inserter(result.comments));
         if (progress)
@@ -58,7 +58,7 @@ std::optional<QString> WordPressCommentsReader::readDetails(std::vector<WordPres
         urls, [&](const QString& body, const QString& url) -> std::optional<QString> {
             const CommentsPage page = parseCommentsPage(body.toStdString());
             if (!page.error.empty())
-                return TaskStatus::commentsFailed(QString::fromStdString(page.error), url);
+                return ReadingStatus::commentsFailed(QString::fromStdString(page.error), url);
             for (const WordPressComment& details : page.comments)
                 if (const auto found = byId.find(details.id); found != byId.end()) {
                     found->second->link = details.link;

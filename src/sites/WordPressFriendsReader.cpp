@@ -1,6 +1,6 @@
 #include "sites/WordPressFriendsReader.h"
 
-#include "automation/TaskStatus.h"
+#include "sites/ReadingStatus.h"
 #include "sites/WordPressCommentsReader.h"
 #include "sites/WordPressMembersReader.h"
 
@@ -16,7 +16,7 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
     WordPressMembersReader members(m_browser, membersRoute, m_account);
     members.progress = [this](int page, int pages) {
         if (status)
-            status(TaskStatus::readingMembers(page, pages));
+            status(ReadingStatus::readingMembers(page, pages));
     };
     const WordPressMembersReader::Result memberList = members.read();
     if (memberList.failure)
@@ -29,7 +29,7 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
             members.nonce());
         comments.progress = [this](int read, int total) {
             if (status)
-                status(TaskStatus::readingComments(read, total));
+                status(ReadingStatus::readingComments(read, total));
         };
         commentList = comments.read();
         if (commentList.failure)
@@ -44,6 +44,6 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
         wordPressFriends(memberList.members, commentList.comments, m_source, m_routes.base),
         std::nullopt};
     if (m_source == FriendSource::Commenters && result.friends.empty())
-        result.failure = TaskStatus::noCommenters();
+        result.failure = ReadingStatus::noCommenters();
     return result;
 }

@@ -1,9 +1,9 @@
 #include "sites/WordPressMembersReader.h"
 
-#include "automation/TaskStatus.h"
+#include "sites/ReadingStatus.h"
 
 WordPressMembersReader::WordPressMembersReader(Browser& browser, Route route, QString account)
-    : m_rest(browser, &TaskStatus::membersFailed), m_route(std::move(route)),
+    : m_rest(browser, &ReadingStatus::membersFailed), m_route(std::move(route)),
       m_account(std::move(account))
 {
     if (m_route.nonceAddress.empty())
@@ -22,11 +22,11 @@ WordPressMembersReader::Result WordPressMembersReader::read()
     const AccountRights rights = parseAccountRights(me.body.toStdString());
     if (!rights.known)
         return {{},
-                TaskStatus::membersFailed(
+                ReadingStatus::membersFailed(
                     QCoreApplication::translate("WordPressMembersReader", "回答中没有账号的权限"),
                     QString::fromStdString(meAddress))};
     if (!rights.listUsers)
-        return {{}, TaskStatus::membersNotListable(m_account)};
+        return {{}, ReadingStatus::membersNotListable(m_account)};
 
     Result result;
     WordPressRest::Listing listing;
@@ -38,7 +38,7 @@ WordPressMembersReader::Result WordPressMembersReader::read()
     listing.take = [&result](const QString& body, const QString& url) -> std::optional<QString> {
         MembersPage members = parseMembersPage(body.toStdString());
         if (!members.error.empty())
-            return TaskStatus::membersFailed(QString::fromStdString(members.error), url);
+            return ReadingStatus::membersFailed(QString::fromStdString(members.error), url);
         result.members.insert(result.members.end(), members.members.begin(), members.members.end());
         return std::nullopt;
     };

@@ -1,7 +1,7 @@
 #include "sites/WordPressRest.h"
 
-#include "automation/Browser.h"
-#include "automation/LoadFailure.h"
+#include "browser/Browser.h"
+#include "browser/LoadFailure.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

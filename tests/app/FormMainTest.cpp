@@ -3,6 +3,8 @@
 #include "FakeMessageBoxes.h"
 #include "app/ClickableLabel.h"
 #include "app/PictureSaver.h"
+#include "app/TaskController.h"
+#include "automation/SiteEndpoints.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,10 +122,10 @@ TEST_F(FormMainTest, ControlsStartWithTheirPlaceAndText)
 TEST_F(FormMainTest, StartsIdleWithTheAuthorsHomePage)
 {
     EXPECT_EQ(form.size(), QSize(1032, 519));
-    EXPECT_FALSE(form.flags().bBusy);
-    EXPECT_FALSE(form.flags().bGenerated);
-    EXPECT_EQ(form.flags().nLoginTries, 0);
-    for (QTimer* timer : {form.TimerStart, form.TimerShow}) {
+    EXPECT_FALSE(form.task().flags().bBusy);
+    EXPECT_FALSE(form.task().flags().bGenerated);
+    EXPECT_EQ(form.task().flags().nLoginTries, 0);
+    for (QTimer* timer : {form.task().TimerStart, form.task().TimerShow}) {
         EXPECT_FALSE(timer->isActive());
         EXPECT_EQ(timer->interval(), 5);
     }
@@ -264,7 +266,7 @@ TEST_F(FormMainKeyboardTest, LinksOpenWithEnterOrSpace)
         ASSERT_TRUE(c.link->hasFocus());
         for (bool busy : {true, false}) {
             browser->navigations.clear();
-            form.flags().bBusy = busy;
+            form.task().flags().bBusy = busy;
             QTest::keyClick(c.link, c.key);
             EXPECT_EQ(browser->navigations, busy ? QStringList{} : QStringList{c.address});
         }
@@ -397,12 +399,12 @@ TEST_F(FormMainTest, OtherBoxesTakeAnyCharacter)
 TEST_F(FormMainTest, LinkLabelsNavigateOnlyBetweenTasks)
 {
     browser->navigations.clear();
-    form.flags().bBusy = true;
+    form.task().flags().bBusy = true;
     QTest::mouseClick(form.Label5, Qt::LeftButton);
     QTest::mouseClick(form.Label6, Qt::LeftButton);
     EXPECT_TRUE(browser->navigations.isEmpty());
 
-    form.flags().bBusy = false;
+    form.task().flags().bBusy = false;
     QTest::mouseClick(form.Label5, Qt::LeftButton);
     QTest::mouseClick(form.Label6, Qt::LeftButton);
     EXPECT_EQ(browser->navigations,
@@ -496,13 +498,13 @@ TEST_F(FormMainTest, SiteCannotChangeWhileATaskRuns)
 {
     form.setSiteChoices({builtInProfile(), clubSite()});
     form.lockSite(true);
-    form.flags().bBusy = true;
+    form.task().flags().bBusy = true;
     EXPECT_FALSE(form.CmbSite->isEnabled());
     EXPECT_FALSE(form.TxtSite->isEnabled());
     form.TxtSite->setText("http://127.0.0.1:9");
     EXPECT_EQ(form.profile(), builtInProfile());
 
-    form.flags().bBusy = false;
+    form.task().flags().bBusy = false;
     form.restoreStartButton();
     EXPECT_TRUE(form.CmbSite->isEnabled());
     EXPECT_TRUE(form.TxtSite->isEnabled());

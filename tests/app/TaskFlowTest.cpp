@@ -6,6 +6,7 @@
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
+#include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
 #include "generate/FontFinder.h"
 #include "publish/BlogEntryFiller.h"
@@ -117,15 +118,15 @@ protected:
     {
         EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
         EXPECT_TRUE(form->CmdAddLogin->isEnabled());
-        EXPECT_FALSE(form->flags().bBusy);
+        EXPECT_FALSE(form->task().flags().bBusy);
     }
 
     // The program's own page file, beside it.
     QString pageFile() const
     {
-        EXPECT_EQ(QFileInfo(form->pageFilePath()).absolutePath(),
+        EXPECT_EQ(QFileInfo(form->task().pageFilePath()).absolutePath(),
                   QFileInfo(folder.path()).absoluteFilePath());
-        return form->pageFilePath();
+        return form->task().pageFilePath();
     }
 
     QTemporaryDir folder;
@@ -195,10 +196,10 @@ TEST_F(TaskFlowTest, NameArtTaskFillsTheBlogEditorAndEndsOnce)
     EXPECT_EQ(boxes.shown[1].title, "恭喜");
     EXPECT_EQ(boxes.shown[1].icon, MessageBoxes::Icon::Information);
     expectIdle();
-    EXPECT_TRUE(form->flags().bGenerated);
-    EXPECT_EQ(form->flags().nLoginTries, 1);
-    EXPECT_FALSE(form->TimerStart->isActive());
-    EXPECT_FALSE(form->TimerShow->isActive());
+    EXPECT_TRUE(form->task().flags().bGenerated);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
+    EXPECT_FALSE(form->task().TimerStart->isActive());
+    EXPECT_FALSE(form->task().TimerShow->isActive());
     EXPECT_EQ(browser->clicks, QStringList{"submit"});
 }
 
@@ -219,7 +220,7 @@ TEST_F(TaskFlowTest, FriendTableHandsOverTheButtonBeforeTheBlogPageLoads)
     bool busyAtLoad = false;
     onNewEntryLoad = [&] {
         captionAtLoad = form->CmdAddLogin->text();
-        busyAtLoad = form->flags().bBusy;
+        busyAtLoad = form->task().flags().bBusy;
     };
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
@@ -244,10 +245,10 @@ TEST_F(TaskFlowTest, ClickWhileHandingOverStartsANewTask)
     form->CmdAddLogin->click();
     for (int load = 0; load < 3; ++load) // login page, member's home, friend list
         browser->completeLoad();
-    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    ASSERT_TRUE(waitUntil([this] { return form->task().flags().bGenerated; }));
     ASSERT_EQ(browser->navigations.last(), kNewEntry);
     EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
-    EXPECT_TRUE(form->flags().bBusy);
+    EXPECT_TRUE(form->task().flags().bBusy);
 
     boxes.shown.clear();
     form->CmdAddLogin->click();
@@ -255,8 +256,8 @@ TEST_F(TaskFlowTest, ClickWhileHandingOverStartsANewTask)
     EXPECT_EQ(boxes.shown[0].prompt, TaskController::confirmPrompt());
     EXPECT_EQ(browser->navigations.last(), kLogin);
     EXPECT_EQ(form->CmdAddLogin->text(), "终止任务");
-    EXPECT_FALSE(form->flags().bGenerated);
-    EXPECT_EQ(form->flags().nLoginTries, 0);
+    EXPECT_FALSE(form->task().flags().bGenerated);
+    EXPECT_EQ(form->task().flags().nLoginTries, 0);
 }
 
 TEST_F(TaskFlowTest, TenthLoginPageLoadGivesUp)
@@ -265,7 +266,7 @@ TEST_F(TaskFlowTest, TenthLoginPageLoadGivesUp)
     bool busyDuringMessage = false;
     boxes.whileOpen = [&](const FakeMessageBoxes::Shown& box) {
         if (box.prompt == "用户名或者密码错误！")
-            busyDuringMessage = form->flags().bBusy;
+            busyDuringMessage = form->task().flags().bBusy;
     };
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
@@ -278,16 +279,16 @@ TEST_F(TaskFlowTest, TenthLoginPageLoadGivesUp)
     EXPECT_EQ(boxes.shown[1].icon, MessageBoxes::Icon::None);
     EXPECT_TRUE(busyDuringMessage);
     EXPECT_EQ(browser->navigations, (QStringList{kLogin, SiteEndpoints::authorHomePage()}));
-    EXPECT_EQ(form->flags().nLoginTries, 0);
+    EXPECT_EQ(form->task().flags().nLoginTries, 0);
     expectIdle();
 }
 
 TEST_F(TaskFlowTest, LoginPageWithoutTheFormStillCounts)
 {
-    form->flags().bBusy = true;
+    form->task().flags().bBusy = true;
     for (int i = 0; i < 3; ++i)
         browser->showPage({kLogin + "?error=1", {}, ""});
-    EXPECT_EQ(form->flags().nLoginTries, 3);
+    EXPECT_EQ(form->task().flags().nLoginTries, 3);
     EXPECT_TRUE(browser->clicks.isEmpty());
 }
 
@@ -309,7 +310,7 @@ TEST_F(TaskFlowTest, LoginPageThatDoesNotAnswerEndsTheTask)
         EXPECT_EQ(boxes.shown[1].prompt, message);
         EXPECT_EQ(form->LbStatus->text(), message);
         expectIdle();
-        EXPECT_EQ(form->flags().nLoginTries, 0);
+        EXPECT_EQ(form->task().flags().nLoginTries, 0);
         EXPECT_TRUE(browser->clicks.isEmpty());
         EXPECT_EQ(browser->LocationURL(), kLogin) << "nothing was submitted";
         EXPECT_FALSE(doneShown());
@@ -319,16 +320,16 @@ TEST_F(TaskFlowTest, LoginPageThatDoesNotAnswerEndsTheTask)
     boxes.shown.clear();
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
-    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
 }
 
 TEST_F(TaskFlowTest, EveryNotificationOfALoginPageSubmitsAndCounts)
 {
-    form->flags().bBusy = true;
+    form->task().flags().bBusy = true;
     browser->clickLeadsTo = nullptr;
     browser->showPage(pageFor(kLogin));
     browser->repeatDocumentComplete();
-    EXPECT_EQ(form->flags().nLoginTries, 2);
+    EXPECT_EQ(form->task().flags().nLoginTries, 2);
     EXPECT_EQ(browser->clicks.size(), 2);
     // The account texts are read again at each load.
     form->TxtUserName->setText("other@site.test");
@@ -343,8 +344,8 @@ TEST_F(TaskFlowTest, PageLoadsDoNothingWhileNoTaskRuns)
     EXPECT_EQ(browser->silentWrites, 0);
     EXPECT_TRUE(browser->clicks.isEmpty());
     EXPECT_TRUE(browser->navigations.isEmpty());
-    EXPECT_FALSE(form->TimerStart->isActive());
-    EXPECT_FALSE(form->TimerShow->isActive());
+    EXPECT_FALSE(form->task().TimerStart->isActive());
+    EXPECT_FALSE(form->task().TimerShow->isActive());
 }
 
 TEST_F(TaskFlowTest, StopEndsTheTaskAtOnceWithoutConfirmation)
@@ -352,24 +353,24 @@ TEST_F(TaskFlowTest, StopEndsTheTaskAtOnceWithoutConfirmation)
     browser->autoComplete = false;
     form->CmdAddLogin->click();
     browser->completeLoad(); // login page: submitted once
-    ASSERT_EQ(form->flags().nLoginTries, 1);
+    ASSERT_EQ(form->task().flags().nLoginTries, 1);
     boxes.shown.clear();
 
     form->CmdAddLogin->click();
     EXPECT_TRUE(boxes.shown.isEmpty());
     expectIdle();
-    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
     EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
     // The pending loads arrive after the stop and are ignored.
     while (browser->pendingLoads() > 0)
         browser->completeLoad();
     EXPECT_EQ(browser->clicks.size(), 1);
-    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
 
     // The next start resets the count.
     form->CmdAddLogin->click();
-    EXPECT_EQ(form->flags().nLoginTries, 0);
-    EXPECT_TRUE(form->flags().bBusy);
+    EXPECT_EQ(form->task().flags().nLoginTries, 0);
+    EXPECT_TRUE(form->task().flags().bBusy);
 }
 
 TEST_F(TaskFlowTest, CancelOrAnEmptyAccountChangesNothing)
@@ -391,7 +392,7 @@ TEST_F(TaskFlowTest, CancelOrAnEmptyAccountChangesNothing)
         boxes.answers = {c.answer};
         form->TxtUserName->setText(c.user);
         form->TxtPassWord->setText(c.password);
-        form->flags().nLoginTries = 7;
+        form->task().flags().nLoginTries = 7;
         form->CmdAddLogin->click();
         EXPECT_EQ(boxes.shown.size(), c.emptyMessage ? 2 : 1);
         if (c.emptyMessage) {
@@ -400,7 +401,7 @@ TEST_F(TaskFlowTest, CancelOrAnEmptyAccountChangesNothing)
             EXPECT_EQ(boxes.shown[1].icon, MessageBoxes::Icon::None);
         }
         EXPECT_TRUE(browser->navigations.isEmpty());
-        EXPECT_EQ(form->flags().nLoginTries, 7);
+        EXPECT_EQ(form->task().flags().nLoginTries, 7);
         expectIdle();
     }
     // Blanks only count as filled.
@@ -408,28 +409,28 @@ TEST_F(TaskFlowTest, CancelOrAnEmptyAccountChangesNothing)
     form->TxtPassWord->setText("  ");
     form->CmdAddLogin->click();
     EXPECT_EQ(browser->navigations, QStringList{kLogin});
-    EXPECT_TRUE(form->flags().bBusy);
+    EXPECT_TRUE(form->task().flags().bBusy);
 }
 
 TEST_F(TaskFlowTest, FriendListArmsGenerationOncePerTask)
 {
     browser->autoComplete = false;
-    form->flags().bBusy = true;
-    form->flags().bGenerated = true;
+    form->task().flags().bBusy = true;
+    form->task().flags().bGenerated = true;
     browser->showPage(pageFor(kFriends));
-    EXPECT_FALSE(form->TimerStart->isActive());
-    form->flags().bGenerated = false;
+    EXPECT_FALSE(form->task().TimerStart->isActive());
+    form->task().flags().bGenerated = false;
     browser->showPage(pageFor(kFriends));
-    EXPECT_TRUE(form->TimerStart->isActive());
+    EXPECT_TRUE(form->task().TimerStart->isActive());
 }
 
 TEST_F(TaskFlowTest, TempBeforeNewEntryDoesNotFillTheEditor)
 {
-    form->flags().bBusy = true;
+    form->task().flags().bBusy = true;
     browser->showPage({"http://site.test/temp/NewEntry.do", {"Title", "editor"}, ""});
     EXPECT_TRUE(browser->values.isEmpty());
-    EXPECT_TRUE(form->flags().bBusy);
-    EXPECT_FALSE(form->TimerShow->isActive());
+    EXPECT_TRUE(form->task().flags().bBusy);
+    EXPECT_FALSE(form->task().TimerShow->isActive());
 }
 
 // A second notification of the new-entry page handled inside AddNew's event pass runs AddNew
@@ -440,7 +441,7 @@ TEST_F(TaskFlowTest, NestedAddNewKeepsTheFilledEditor)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<tr>\r\n<td>\r\n</td>\r\n");
     file.close();
-    form->flags().bBusy = true;
+    form->task().flags().bBusy = true;
     QTimer::singleShot(0, browser, [this] { browser->repeatDocumentComplete(); });
     browser->showPage(pageFor(kNewEntry));
 
@@ -457,13 +458,13 @@ TEST_F(TaskFlowTest, NestedAddNewKeepsTheFilledEditor)
 // closing message, and the form keeps what it holds.
 TEST_F(TaskFlowTest, AddNewWithoutAPageFileEndsTheTaskSayingSo)
 {
-    form->flags().bBusy = true;
+    form->task().flags().bBusy = true;
     form->CmdAddLogin->setText("终止任务");
     browser->showPage(pageFor(kNewEntry));
     EXPECT_FALSE(browser->values.contains("editor"));
     EXPECT_FALSE(browser->values.contains("Title"));
     expectIdle();
-    EXPECT_FALSE(form->TimerShow->isActive());
+    EXPECT_FALSE(form->task().TimerShow->isActive());
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].prompt, "找不到生成的页面文件 " + pageFile() + "，日志没有填写。");
 }
@@ -478,7 +479,7 @@ TEST_F(TaskFlowTest, MissingFontEndsTheTaskWithAMessage)
                 prompt.contains("/share/nameart/HZK16"))
         << "says where it looked: " << prompt.toStdString();
     expectIdle();
-    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_FALSE(form->task().TimerStart->isActive());
     EXPECT_FALSE(QFile::exists(pageFile()));
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
     EXPECT_FALSE(QFile::exists(folder.filePath("HZK16"))) << "the font file is never created";
@@ -510,7 +511,7 @@ TEST_F(TaskFlowTest, PageFileGoesToTheCacheWhenTheProgramFolderTakesNoFiles)
 {
     const CacheHome cache(folder.filePath("cache"));
     resetForm(folder.filePath("missing/folder"));
-    const QString page = form->pageFilePath();
+    const QString page = form->task().pageFilePath();
     EXPECT_TRUE(page.startsWith(folder.filePath("cache/"))) << page.toStdString();
     EXPECT_TRUE(QRegularExpression("/temp-\\d+-[0-9a-f]{8}\\.html$").match(page).hasMatch())
         << page.toStdString();
@@ -656,9 +657,9 @@ TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
     form->Option1->setChecked(true);
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }));
-    EXPECT_TRUE(boxes.shown[1].prompt.contains(form->pageFilePath())) << "the file is named";
+    EXPECT_TRUE(boxes.shown[1].prompt.contains(form->task().pageFilePath())) << "the file is named";
     expectIdle();
-    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_FALSE(form->task().TimerStart->isActive());
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
 }
 
@@ -668,16 +669,16 @@ TEST_F(TaskFlowTest, UnwritablePageFileEndsTheTaskWithAMessage)
 TEST_F(TaskFlowTest, BusyBrowserAtGenerationEndsTheTaskSayingSo)
 {
     browser->autoComplete = false;
-    form->flags() = TaskFlags{true, 1, false};
+    form->task().flags() = TaskFlags{true, 1, false};
     browser->showPage(pageFor(kFriends));
     browser->Navigate(kHome); // a load in progress when the timer fires
     browser->navigations.clear();
-    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    ASSERT_TRUE(waitUntil([this] { return form->task().flags().bGenerated; }));
     EXPECT_FALSE(QFile::exists(pageFile()));
     EXPECT_FALSE(browser->navigations.contains(kNewEntry));
     expectIdle();
-    EXPECT_FALSE(form->TimerStart->isActive());
-    EXPECT_FALSE(form->taskController().waitingForPage()) << "no wait for a page never asked for";
+    EXPECT_FALSE(form->task().TimerStart->isActive());
+    EXPECT_FALSE(form->task().waitingForPage()) << "no wait for a page never asked for";
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].prompt,
               "浏览器仍在载入页面，无法读取好友列表，没有生成页面（" + kFriends + "）");
@@ -756,7 +757,7 @@ TEST_F(TaskFlowTest, EveryOtherEndOfATaskLoadsImagesAgain)
              form->TxtPassWord->setText("wrong");
              browser->autoComplete = true;
              browser->completeLoad();
-             waitUntil([this] { return !form->flags().bBusy; });
+             waitUntil([this] { return !form->task().flags().bBusy; });
          },
          true},
         {"generation failed", // the font goes last: later cases would miss it
@@ -764,7 +765,7 @@ TEST_F(TaskFlowTest, EveryOtherEndOfATaskLoadsImagesAgain)
              QFile::remove(folder.filePath("HZK16"));
              browser->autoComplete = true;
              browser->completeLoad();
-             waitUntil([this] { return !form->flags().bBusy; });
+             waitUntil([this] { return !form->task().flags().bBusy; });
          },
          false},
     };
@@ -833,7 +834,7 @@ TEST_F(TaskFlowTest, EveryEndOfATaskHandsTheBrowserBackToTheUser)
         browser->completeLoad(); // the login page: the task's first
         EXPECT_TRUE(browser->silent());
         c.lead();
-        ASSERT_TRUE(waitUntil([this] { return !form->flags().bBusy; }));
+        ASSERT_TRUE(waitUntil([this] { return !form->task().flags().bBusy; }));
         while (browser->pendingLoads() > 0)
             browser->completeLoad();
         QCoreApplication::processEvents();
@@ -913,9 +914,10 @@ TEST_F(TaskFlowTest, FailedLoadAtEachStepEndsTheTaskInIdle)
         EXPECT_EQ(boxes.shown[1].prompt, message);
         EXPECT_EQ(boxes.shown[1].buttons, MessageBoxes::Buttons::Ok);
         expectIdle();
-        EXPECT_FALSE(form->TimerStart->isActive());
-        EXPECT_FALSE(form->TimerShow->isActive());
-        EXPECT_EQ(form->flags().nLoginTries, c.loginTries) << "a failed load is no wrong password";
+        EXPECT_FALSE(form->task().TimerStart->isActive());
+        EXPECT_FALSE(form->task().TimerShow->isActive());
+        EXPECT_EQ(form->task().flags().nLoginTries, c.loginTries)
+            << "a failed load is no wrong password";
         EXPECT_EQ(QFile::exists(pageFile()), c.pageFileKept);
         EXPECT_FALSE(browser->values.contains("editor"));
         EXPECT_FALSE(doneShown());
@@ -945,7 +947,7 @@ class PageTimeoutTest : public TaskFlowTest
 protected:
     PageTimeoutTest()
     {
-        form->taskController().setPageTimeout(1);
+        form->task().setPageTimeout(1);
         browser->autoComplete = false;
     }
 
@@ -989,9 +991,9 @@ TEST_F(PageTimeoutTest, APageArrivingWhileAskedKeepsTheTaskGoing)
     };
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() == 2; }, 20000));
-    EXPECT_TRUE(form->flags().bBusy);
+    EXPECT_TRUE(form->task().flags().bBusy);
     EXPECT_EQ(form->CmdAddLogin->text(), "终止任务");
-    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
 }
 
 // A login page without its form: the submission leads nowhere, and the bound ends the wait.
@@ -1060,7 +1062,7 @@ TEST_F(TaskFlowTest, AddNewThatCannotFillTheEditorKeepsThePageFile)
         EXPECT_EQ(boxes.shown[1].prompt, "日志没有填好：" + failure + "。" + kept);
         EXPECT_TRUE(QFile::exists(pageFile()));
         EXPECT_FALSE(doneShown());
-        EXPECT_FALSE(form->TimerShow->isActive());
+        EXPECT_FALSE(form->task().TimerShow->isActive());
         expectIdle();
     }
 }
@@ -1084,7 +1086,7 @@ TEST_F(TaskFlowTest, StatusBarFollowsTheSteps)
     emit browser->LoadProgress(45);
     EXPECT_EQ(form->LbStatus->text(), "正在打开好友列表页面… 45%");
     browser->completeLoad();
-    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    ASSERT_TRUE(waitUntil([this] { return form->task().flags().bGenerated; }));
     EXPECT_EQ(statusAtNewEntryRequest, "已读取 3 位好友，正在生成页面");
     EXPECT_EQ(form->LbStatus->text(), "正在打开发表日志页面…");
     emit browser->LoadProgress(80);
@@ -1106,10 +1108,10 @@ TEST_F(TaskFlowTest, EachWindowHasAPageFileOfItsOwn)
     FakeMessageBoxes otherBoxes;
     FormMain other(new FakeBrowser, otherBoxes, withBase(builtInProfile(), "http://site.test"),
                    folder.path());
-    ASSERT_NE(other.pageFilePath(), form->pageFilePath());
-    EXPECT_EQ(QFileInfo(other.pageFilePath()).absolutePath(),
-              QFileInfo(form->pageFilePath()).absolutePath());
-    QFile othersPage(other.pageFilePath());
+    ASSERT_NE(other.task().pageFilePath(), form->task().pageFilePath());
+    EXPECT_EQ(QFileInfo(other.task().pageFilePath()).absolutePath(),
+              QFileInfo(form->task().pageFilePath()).absolutePath());
+    QFile othersPage(other.task().pageFilePath());
     ASSERT_TRUE(othersPage.open(QIODevice::WriteOnly));
     othersPage.write("<p>the other window's page</p>");
     othersPage.close();
@@ -1118,7 +1120,7 @@ TEST_F(TaskFlowTest, EachWindowHasAPageFileOfItsOwn)
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
     EXPECT_TRUE(browser->values.value("editor").contains("张3")) << "its own page";
-    EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+    EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
     ASSERT_TRUE(othersPage.open(QIODevice::ReadOnly)) << "the other's page is still there";
     EXPECT_EQ(othersPage.readAll(), "<p>the other window's page</p>");
 }

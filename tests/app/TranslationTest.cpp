@@ -1,12 +1,12 @@
 // The interface in English: the window, the task's messages and the page's own texts, with the
 // English translation loaded as nameart loads it under an English locale.
-#include "app/Translation.h"
+#include "program/Translation.h"
 #include "FakeBrowser.h"
 #include "FakeMessageBoxes.h"
 #include "app/FormMain.h"
 #include "app/TaskController.h"
-#include "automation/LoadFailure.h"
 #include "automation/TaskStatus.h"
+#include "browser/LoadFailure.h"
 #include "generate/GenerationSettings.h"
 
 #include <QAbstractButton>

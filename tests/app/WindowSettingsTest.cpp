@@ -2,10 +2,11 @@
 #include "app/WindowSettings.h"
 #include "FakeBrowser.h"
 #include "FakeMessageBoxes.h"
-#include "app/CommandLine.h"
-#include "app/CommandLineValues.h"
 #include "app/FormMain.h"
+#include "program/CommandLine.h"
+#include "program/CommandLineValues.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -59,7 +60,7 @@ protected:
         std::string error;
         const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);
         ASSERT_TRUE(arguments) << error;
-        fillFromCommandLine(*form, *arguments, settings.get());
+        form->takeValuesForThisRun(valuesForThisRun(*arguments));
         form->showCentred();
     }
 
@@ -127,7 +128,7 @@ protected:
         std::string error;
         const std::optional<ProgramArguments> arguments = parseProgramArguments(args, error);
         ASSERT_TRUE(arguments) << error;
-        fillFromCommandLine(*form, *arguments, settings.get());
+        form->takeValuesForThisRun(valuesForThisRun(*arguments));
     }
 
     std::pair<QString, QString> site() const
@@ -312,6 +313,42 @@ TEST_F(SiteSettingsTest, TheFriendsSourceIsOfferedByABlogAndKept)
     form->CmbSite->setCurrentIndex(0);
     EXPECT_FALSE(form->CmbFriends->isVisibleTo(form.get()));
     EXPECT_EQ(form->friendSource(), FriendSource::Members);
+}
+
+} // namespace
+
+namespace {
+
+// Every kept control's change is kept as it is made, the lists' as the text boxes': a window
+// killed right after a change of the glyph size, the site or the friends' source alone has it
+// at the next start.
+TEST_F(SiteSettingsTest, EachListsChangeIsKeptAsItIsMade)
+{
+    clubIsABlog = true;
+    struct Case
+    {
+        const char* control;
+        std::function<void()> change;
+        std::function<bool()> kept;
+    };
+    const Case cases[] = {
+        {"CmbGlyphSize", [this] { form->setGlyphSize(32); },
+         [this] { return form->glyphSize() == 32; }},
+        {"CmbSite", [this] { form->CmbSite->setCurrentIndex(1); },
+         [this] { return site().first == "club"; }},
+        {"CmbFriends", [this] { ASSERT_TRUE(form->chooseFriendSource("commenters")); },
+         [this] { return form->friendSource() == FriendSource::Commenters; }},
+    };
+    for (const Case& c : cases) {
+        startWithSites();
+        form->showCentred();
+        c.change();
+        QCoreApplication::processEvents();
+        form.reset(); // gone without its close path, as when the process is killed
+        settings.reset();
+        startWithSites();
+        EXPECT_TRUE(c.kept()) << c.control;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
 #include "publish/BlogEntryFiller.h"
+#include "sites/ReadingStatus.h"
 #include "sites/SiteProfile.h"
 #include "sites/WordPressMembers.h"
 
@@ -59,7 +60,7 @@ protected:
             return refused ? kLogin : (askToConfirm ? kConfirm : next);
         };
         form = std::make_unique<FormMain>(browser, boxes, profile, folder.path());
-        form->blogEntryFiller().setEditorReadyBound(300);
+        form->task().blogEntryFiller().setEditorReadyBound(300);
         form->TxtUserName->setText("admin");
         form->TxtPassWord->setText(kPassword);
         waitUntil([this] { return browser->pendingLoads() == 0; });
@@ -111,15 +112,15 @@ protected:
     void expectIdle()
     {
         EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
-        EXPECT_FALSE(form->flags().bBusy);
+        EXPECT_FALSE(form->task().flags().bBusy);
     }
 
     // The program's own page file, beside it.
     QString pageFile() const
     {
-        EXPECT_EQ(QFileInfo(form->pageFilePath()).absolutePath(),
+        EXPECT_EQ(QFileInfo(form->task().pageFilePath()).absolutePath(),
                   QFileInfo(folder.path()).absoluteFilePath());
-        return form->pageFilePath();
+        return form->task().pageFilePath();
     }
 
     QTemporaryDir folder;
@@ -184,7 +185,7 @@ TEST_F(WordPressFlowTest, TheAdminEmailConfirmationPageDoesNotStopTheTask)
     EXPECT_EQ(runTask(), QString::fromUtf8(TaskController::kDonePrompt));
     EXPECT_EQ(browser->clicks, QStringList{"wp-submit"});
     EXPECT_EQ(browser->navigations, (QStringList{kLogin, kNewPost}));
-    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
     EXPECT_TRUE(site.content.contains("?s=96"));
 }
 
@@ -199,7 +200,7 @@ TEST_F(WordPressFlowTest, MembersThatCannotBeReadEndTheTaskBeforeAnyPage)
         QMap<QString, int> statusFor;
         QString message;
     } cases[] = {
-        {false, {}, TaskStatus::membersNotListable("admin")},
+        {false, {}, ReadingStatus::membersNotListable("admin")},
         {true, {{second, 500}}, "无法读取成员列表：服务器返回 HTTP 500（" + second + "）"},
     };
     for (const auto& c : cases) {
@@ -240,14 +241,14 @@ TEST_F(WordPressFlowTest, AStopWhileTheMembersAreReadEndsTheTaskQuietly)
 {
     const auto wordPress = browser->fetchAnswer;
     browser->fetchAnswer = [&](const QString& url, const QMap<QString, QString>& headers) {
-        if (url.contains("&page=2&") && form->flags().bBusy) {
+        if (url.contains("&page=2&") && form->task().flags().bBusy) {
             form->CmdAddLogin->click(); // the page reading them goes with the stop
             return std::optional<FetchAnswer>();
         }
         return wordPress(url, headers);
     };
     form->CmdAddLogin->click();
-    ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+    ASSERT_TRUE(waitUntil([this] { return form->task().flags().bGenerated; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown.size(), 1) << boxes.shown.last().prompt.toStdString();
     EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
@@ -336,7 +337,7 @@ TEST_F(WordPressFlowTest, TheEditorOpenedByTheLoginIsFilledOnceBothAreDone)
         else
             browser->commitLoad();
         EXPECT_FALSE(browser->skipImages) << "the editor is the user's page";
-        ASSERT_TRUE(waitUntil([this] { return form->flags().bGenerated; }));
+        ASSERT_TRUE(waitUntil([this] { return form->task().flags().bGenerated; }));
         if (!editorFirst) {
             QCoreApplication::processEvents();
             EXPECT_TRUE(site.content.isEmpty()) << "filled before the editor loaded";
@@ -368,7 +369,7 @@ TEST_F(WordPressFlowTest, AFailedReadingEndsOnceTheEditorTheLoginOpenedHasLoaded
     ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() >= 2; }));
     EXPECT_EQ(messagesBeforeTheLoad, 1) << "the task's end waits for the editor's load";
     EXPECT_FALSE(browser->fetches.isEmpty());
-    EXPECT_EQ(boxes.shown.last().prompt, TaskStatus::membersNotListable("admin"));
+    EXPECT_EQ(boxes.shown.last().prompt, ReadingStatus::membersNotListable("admin"));
     EXPECT_TRUE(site.content.isEmpty());
     expectIdle();
 }
@@ -390,7 +391,7 @@ TEST_F(WordPressFlowTest, TheAdminEmailConfirmationComesBeforeTheEditorTheLoginN
 TEST_F(WordPressFlowTest, ABlogWithoutCommentersEndsTheTaskSayingSo)
 {
     ASSERT_TRUE(form->chooseFriendSource("commenters"));
-    EXPECT_EQ(runTask(), TaskStatus::noCommenters());
+    EXPECT_EQ(runTask(), ReadingStatus::noCommenters());
     EXPECT_TRUE(site.content.isEmpty());
     expectIdle();
 }

@@ -7,7 +7,8 @@
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
-#include "automation/WebEngineBrowser.h"
+#include "automation/SiteEndpoints.h"
+#include "browser/WebEngineBrowser.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
 
@@ -62,10 +63,11 @@ protected:
                              loads << url;
                              statuses << form->LbStatus->text();
                          });
-        QObject::connect(form->TimerStart, &QTimer::timeout, form.get(), [this] {
+        QObject::connect(form->task().TimerStart, &QTimer::timeout, form.get(), [this] {
             statuses << form->LbStatus->text();
             generatedEntry = QString::fromStdString(
-                readEntryText(QFile::encodeName(form->pageFilePath()).toStdString()).value_or(""));
+                readEntryText(QFile::encodeName(form->task().pageFilePath()).toStdString())
+                    .value_or(""));
         });
         ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy() && !loads.isEmpty(); }));
         statuses.clear();
@@ -115,7 +117,7 @@ protected:
     {
         EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
         EXPECT_TRUE(form->CmdAddLogin->isEnabled());
-        EXPECT_FALSE(form->flags().bBusy);
+        EXPECT_FALSE(form->task().flags().bBusy);
     }
 
     QTemporaryDir folder;
@@ -149,8 +151,8 @@ TEST_F(EndToEndTest, NameArtWithThreeHundredFriends)
                             [](const auto& box) { return box.prompt == kDone; }),
               1);
     expectIdle();
-    EXPECT_EQ(form->flags().nLoginTries, 1);
-    EXPECT_TRUE(form->flags().bGenerated);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
+    EXPECT_TRUE(form->task().flags().bGenerated);
 
     EXPECT_EQ(editor, generatedEntry);
     ASSERT_EQ(statuses.size(), 5) << statuses.join(" | ").toStdString();
@@ -185,7 +187,7 @@ TEST_F(EndToEndTest, TasksInARowFromAnIdleWindow)
         [] {},
         [&] {
             form->CmdAddLogin->click();
-            ASSERT_TRUE(waitUntil([this] { return form->flags().nLoginTries == 1; }));
+            ASSERT_TRUE(waitUntil([this] { return form->task().flags().nLoginTries == 1; }));
             form->CmdAddLogin->click(); // stop
             ASSERT_TRUE(backOnTheStartPage());
             QTest::qWait(2000);
@@ -209,7 +211,7 @@ TEST_F(EndToEndTest, TasksInARowFromAnIdleWindow)
         ASSERT_TRUE(boxes.shown[1].prompt == kDone) << boxes.shown[1].prompt.toStdString();
         EXPECT_GT(generatedEntry.size(), 10000);
         EXPECT_TRUE(editorText() == generatedEntry) << "the editor holds the whole page";
-        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
         expectIdle();
     }
 }
@@ -469,7 +471,7 @@ TEST_F(EndToEndTest, RefusedLoginsAreCountedAndTheTaskGoesOn)
     form->TextName->setText("一");
     form->CmdAddLogin->click();
     ASSERT_TRUE(waitForMessage(kDone));
-    EXPECT_EQ(form->flags().nLoginTries, 3);
+    EXPECT_EQ(form->task().flags().nLoginTries, 3);
     EXPECT_EQ(loads.filter("GLogin.do").size(), 3);
     expectIdle();
 }
@@ -488,7 +490,7 @@ TEST_F(EndToEndTest, WrongPasswordGivesUpAtTheTenthLoginPage)
     ASSERT_TRUE(waitForMessage("用户名或者密码错误！"));
     EXPECT_EQ(loginLoadsAtMessage, 10);
     expectIdle();
-    EXPECT_EQ(form->flags().nLoginTries, 0);
+    EXPECT_EQ(form->task().flags().nLoginTries, 0);
     EXPECT_FALSE(shown(kDone));
 }
 
@@ -496,14 +498,14 @@ TEST_F(EndToEndTest, StopInTheMiddleEndsTheTask)
 {
     startSite({"--friends", "20", "--delay-ms", "400"});
     form->CmdAddLogin->click();
-    ASSERT_TRUE(waitUntil([this] { return form->flags().nLoginTries == 1; }, 30000));
+    ASSERT_TRUE(waitUntil([this] { return form->task().flags().nLoginTries == 1; }, 30000));
     form->CmdAddLogin->click();
     expectIdle();
     ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }, 30000));
     // Give any late load the time to arrive; none may move the task on.
     QTest::qWait(1500);
     EXPECT_FALSE(loads.filter("NewEntry.do").size() > 0);
-    EXPECT_FALSE(form->TimerShow->isActive());
+    EXPECT_FALSE(form->task().TimerShow->isActive());
     EXPECT_FALSE(shown(kDone));
     EXPECT_EQ(form->WebMain->LocationURL(), SiteEndpoints::authorHomePage());
 }
@@ -582,7 +584,7 @@ TEST_F(EndToEndTest, LargeEntriesArriveWhole)
         const QString editor = editorText();
         EXPECT_EQ(editor.size(), generatedEntry.size());
         EXPECT_TRUE(editor == generatedEntry);
-        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
         // The page still answers: the entry can be published.
         EXPECT_EQ(evaluate("document.getElementById('publish') != null"), "true");
         expectIdle();
@@ -662,7 +664,7 @@ TEST_P(FaultTest, EndsInIdleWithItsMessage)
         startSite(QStringList{"--friends", "30"} + c.siteArguments);
         base = site->base();
     }
-    form->taskController().setPageTimeout(c.pageTimeoutSeconds);
+    form->task().setPageTimeout(c.pageTimeoutSeconds);
     boxes.choices = {1}; // the timeout question: "终止任务"
     form->Option1->setChecked(c.friendTable);
     QElapsedTimer clock;
@@ -672,14 +674,14 @@ TEST_P(FaultTest, EndsInIdleWithItsMessage)
     EXPECT_LT(clock.elapsed(), 30000);
     QCoreApplication::processEvents();
 
-    const QString message = QString(c.message).arg(base, form->pageFilePath());
+    const QString message = QString(c.message).arg(base, form->task().pageFilePath());
     EXPECT_EQ(boxes.shown[1].prompt, message);
     expectIdle();
-    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_FALSE(form->task().TimerStart->isActive());
     EXPECT_FALSE(shown(kDone));
-    EXPECT_EQ(QFile::exists(form->pageFilePath()), c.pageFileKept);
+    EXPECT_EQ(QFile::exists(form->task().pageFilePath()), c.pageFileKept);
     if (c.pageFileKept) {
-        EXPECT_GT(QFile(form->pageFilePath()).size(), 1000) << "the whole page, not a part";
+        EXPECT_GT(QFile(form->task().pageFilePath()).size(), 1000) << "the whole page, not a part";
     }
     if (boxes.shown[1].choices.isEmpty())
         EXPECT_EQ(form->LbStatus->text(), QString(message).replace("\r\n", " "));

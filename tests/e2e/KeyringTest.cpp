@@ -8,8 +8,8 @@
 #include "SiteProcess.h"
 #include "WaitUntil.h"
 #include "app/FormMain.h"
-#include "app/KeychainPasswordStore.h"
 #include "app/WindowSettings.h"
+#include "secrets/KeychainPasswordStore.h"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -11,13 +11,13 @@
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
-#include "automation/TaskStatus.h"
-#include "automation/WebEngineBrowser.h"
+#include "browser/WebEngineBrowser.h"
 #include "generate/GbkEncoder.h"
 #include "generate/HtmlEscape.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
 #include "sites/BlockEditor.h"
+#include "sites/ReadingStatus.h"
 #include "sites/SiteProfileFile.h"
 
 #include <QComboBox>
@@ -63,9 +63,10 @@ protected:
                                           folder.path());
         form->show();
         // Connected after the window's own handler: the page file has just been written.
-        QObject::connect(form->TimerStart, &QTimer::timeout, form.get(), [this] {
+        QObject::connect(form->task().TimerStart, &QTimer::timeout, form.get(), [this] {
             generatedEntry = QString::fromStdString(
-                readEntryText(QFile::encodeName(form->pageFilePath()).toStdString()).value_or(""));
+                readEntryText(QFile::encodeName(form->task().pageFilePath()).toStdString())
+                    .value_or(""));
         });
         ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }));
     }
@@ -112,7 +113,7 @@ protected:
     void expectIdle()
     {
         EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
-        EXPECT_FALSE(form->flags().bBusy);
+        EXPECT_FALSE(form->task().flags().bBusy);
     }
 
     QTemporaryDir folder;
@@ -148,7 +149,7 @@ TEST_F(WordPressEndToEndTest, FillsTheBlockEditorWithThePageInBothModes)
         EXPECT_EQ(evaluate("wp.data.select('core/block-editor').getSelectedBlockClientId()"), "");
         // Nothing is saved by the tool, not even by the editor's autosave.
         EXPECT_EQ(evaluate("wp.data.select('core/editor').isPostAutosavingLocked()"), "true");
-        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
         expectIdle();
     }
 }
@@ -258,7 +259,7 @@ TEST_F(WordPressEndToEndTest, ASecondAndAThirdTaskInOneWindowLogInAsTheFirst)
         SCOPED_TRACE(task);
         form->Option1->setChecked(task == 2);
         ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
-        EXPECT_EQ(form->flags().nLoginTries, 1) << "one login, accepted";
+        EXPECT_EQ(form->task().flags().nLoginTries, 1) << "one login, accepted";
         expectIdle();
     }
 }
@@ -268,7 +269,7 @@ TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
     const QString message = runTask({site().admin().user, "not-the-password"});
     EXPECT_EQ(message, evaluate("document.querySelector('#login_error').innerText").simplified());
     EXPECT_TRUE(message.contains(site().admin().user)) << message.toStdString();
-    EXPECT_EQ(form->flags().nLoginTries, 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
     EXPECT_TRUE(form->WebMain->LocationURL().contains("wp-login.php"));
     expectIdle();
 }
@@ -276,8 +277,8 @@ TEST_F(WordPressEndToEndTest, AWrongPasswordEndsAtOnceWithTheSitesMessage)
 // The login opens the editor while the members are read: a reading that fails leaves it empty.
 TEST_F(WordPressEndToEndTest, AnAuthorIsToldItCannotListTheMembers)
 {
-    EXPECT_EQ(runTask(site().author()), TaskStatus::membersNotListable(site().author().user));
-    EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+    EXPECT_EQ(runTask(site().author()), ReadingStatus::membersNotListable(site().author().user));
+    EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
     expectIdle();
     ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }, kTaskTimeoutMs));
     EXPECT_TRUE(form->WebMain->LocationURL().contains("post-new.php"));
@@ -380,7 +381,7 @@ TEST_F(WordPressEndToEndTest, AClosedCommentsRouteEndsTheTaskWithTheSitesReason)
         EXPECT_TRUE(message.startsWith("无法读取评论：服务器返回 HTTP 403，网站说："))
             << message.toStdString();
         EXPECT_TRUE(message.contains("rest_route=/wp/v2/comments")) << message.toStdString();
-        EXPECT_FALSE(QFile::exists(form->pageFilePath()));
+        EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
         expectIdle();
         EXPECT_LT(clock.elapsed(), 30000);
     }

@@ -1,7 +1,7 @@
 // nameart as installed: cmake --install into a temporary prefix, the installed tree, its
 // desktop files checked by the desktop's own validators, and a whole task run by the
 // installed program from a folder it cannot write to.
-#include "app/ProgramVersion.h"
+#include "program/ProgramVersion.h"
 
 #include "ProgramRun.h"
 #include "SitesimProcess.h"

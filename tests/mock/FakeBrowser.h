@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/Browser.h"
+#include "browser/Browser.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PasswordStore.h"
+#include "secrets/PasswordStore.h"
 
 #include <QMap>
 #include <QStringList>

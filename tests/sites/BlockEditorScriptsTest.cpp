@@ -1,7 +1,7 @@
 // The block editor's scripts in a real browser engine, against pages that play the editor's
 // data stores and DOM as each version of WordPress lays them out: which calls close the welcome
 // guide, where the block is, and that the block ends up showing its preview, unselected.
-#include "automation/WebEngineBrowser.h"
+#include "browser/WebEngineBrowser.h"
 #include "sites/BlockEditor.h"
 
 #include <QFile>

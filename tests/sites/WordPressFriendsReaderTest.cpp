@@ -2,7 +2,7 @@
 // browser that answers as the site would.
 #include "sites/WordPressFriendsReader.h"
 #include "FakeWordPress.h"
-#include "automation/TaskStatus.h"
+#include "sites/ReadingStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +71,8 @@ TEST_F(WordPressFriendsReaderTest, AllIsTheMembersThenTheCommentersMostCommentsF
     EXPECT_TRUE(browser.fetchBatches.contains(
         QStringList{commentsPage(2), commentsPage(3), commentsPage(4), commentsPage(5)}));
     EXPECT_EQ(browser.fetchesInFlight.last(), 4);
-    EXPECT_TRUE(statuses.contains(TaskStatus::readingComments(100, 466)));
-    EXPECT_EQ(statuses.last(), TaskStatus::readingComments(466, 466));
+    EXPECT_TRUE(statuses.contains(ReadingStatus::readingComments(100, 466)));
+    EXPECT_EQ(statuses.last(), ReadingStatus::readingComments(466, 466));
 }
 
 // The listing leaves out links and avatars; they are asked for by id, a page of ids at a time,
@@ -157,7 +157,7 @@ TEST_F(WordPressFriendsReaderTest, ARefusedCommentsRouteEndsTheTaskWithTheSitesR
             site.bodyFor = {{commentsPage(1), c.body}};
             const WordPressFriendsReader::Result result = read(source);
             ASSERT_TRUE(result.failure);
-            EXPECT_EQ(*result.failure, TaskStatus::commentsFailed(c.reason, commentsPage(1)));
+            EXPECT_EQ(*result.failure, ReadingStatus::commentsFailed(c.reason, commentsPage(1)));
             EXPECT_TRUE(result.failure->contains(QStringLiteral("rest_route=/wp/v2/comments")));
             EXPECT_TRUE(result.friends.empty());
         }
@@ -180,7 +180,7 @@ TEST_F(WordPressFriendsReaderTest, ALaterPageThatFailsEndsTheReadingToo)
         const WordPressFriendsReader::Result result = read(FriendSource::All);
         ASSERT_TRUE(result.failure) << failing.toStdString();
         EXPECT_EQ(*result.failure,
-                  TaskStatus::commentsFailed(QStringLiteral("服务器返回 HTTP 500"), failing));
+                  ReadingStatus::commentsFailed(QStringLiteral("服务器返回 HTTP 500"), failing));
         EXPECT_TRUE(result.friends.empty());
     }
 }
@@ -189,7 +189,7 @@ TEST_F(WordPressFriendsReaderTest, ABlogWithoutCommentersSaysSoWhenOnlyCommenter
 {
     const WordPressFriendsReader::Result commenters = read(FriendSource::Commenters);
     ASSERT_TRUE(commenters.failure);
-    EXPECT_EQ(*commenters.failure, TaskStatus::noCommenters());
+    EXPECT_EQ(*commenters.failure, ReadingStatus::noCommenters());
     const WordPressFriendsReader::Result all = read(FriendSource::All);
     EXPECT_FALSE(all.failure);
     EXPECT_EQ(all.friends.size(), 3u);

@@ -1,7 +1,7 @@
 // Reading a WordPress site's members through its REST route, over a scripted browser.
 #include "sites/WordPressMembersReader.h"
 #include "FakeWordPress.h"
-#include "automation/TaskStatus.h"
+#include "sites/ReadingStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST_F(WordPressMembersReaderTest, AnAccountThatCannotListMembersIsToldSoByName)
     site.administrator = false;
     const WordPressMembersReader::Result result = read();
     ASSERT_TRUE(result.failure);
-    EXPECT_EQ(*result.failure, TaskStatus::membersNotListable(QStringLiteral("author1")));
+    EXPECT_EQ(*result.failure, ReadingStatus::membersNotListable(QStringLiteral("author1")));
     EXPECT_TRUE(result.failure->contains(QStringLiteral("author1")));
     EXPECT_TRUE(result.members.empty());
     EXPECT_EQ(browser.fetches.size(), 2);

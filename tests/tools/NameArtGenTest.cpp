@@ -1,7 +1,7 @@
 // nameart-gen run as a process, as a user runs it.
-#include "app/ProgramVersion.h"
 #include "generate/FontFinder.h"
 #include "generate/PageGenerator.h"
+#include "program/ProgramVersion.h"
 
 #include "PageLines.h"
 #include "ProgramRun.h"

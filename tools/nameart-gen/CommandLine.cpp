@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "app/OptionParser.h"
 #include "generate/MainHost.h"
+#include "program/OptionParser.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // nameart-gen: the page the window writes into temp.html, written without a window from a
 // friend-list payload. See kHelp for the options.
 #include "CommandLine.h"
-#include "app/ProgramVersion.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
 #include "generate/ProgramFiles.h"
+#include "program/ProgramVersion.h"
 #include "sites/ProfileLinks.h"
 #include "sites/SiteProfileCatalog.h"
 

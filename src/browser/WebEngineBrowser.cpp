@@ -1,0 +1,604 @@
+#include "browser/WebEngineBrowser.h"
+
+#include "browser/RequestPage.h"
+#include "browser/ResourceFilter.h"
+#include "browser/SilentWebPage.h"
+#include "browser/TaskTrace.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWebEngineCookieStore>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <memory>
+
+namespace {
+
+// Characters that would end a JavaScript string literal or change its meaning: control
+// characters, the line and paragraph separators, and surrogates (a lone one does not survive
+// the way to the page, and a pair split between two pieces of a long value would be two).
+bool needsEscape(char16_t unit)
+{
+    return unit < 0x20 || unit == 0x7f || unit == 0x2028 || unit == 0x2029 ||
+           (unit >= 0xd800 && unit <= 0xdfff);
+}
+
+// A JavaScript string literal holding text exactly. Other characters, Chinese among them,
+// travel as they are: escaping each as six characters would make the script several times
+// the size of the text.
+QString jsString(QStringView text)
+{
+    QString literal;
+    literal.reserve(text.size() + text.size() / 16 + 2);
+    literal += u'"';
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == u'"' || unit == u'\\') {
+            literal += u'\\';
+            literal += c;
+        } else if (needsEscape(unit)) {
+            literal += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QChar(u'0'));
+        } else {
+            literal += c;
+        }
+    }
+    return literal + u'"';
+}
+
+LoadFailure::Kind failureKind(QWebEngineLoadingInfo::ErrorDomain domain)
+{
+    switch (domain) {
+    case QWebEngineLoadingInfo::HttpStatusCodeDomain:
+        return LoadFailure::Kind::HttpStatus;
+    case QWebEngineLoadingInfo::CertificateErrorDomain:
+        return LoadFailure::Kind::Certificate;
+    case QWebEngineLoadingInfo::ConnectionErrorDomain:
+    case QWebEngineLoadingInfo::DnsErrorDomain:
+    case QWebEngineLoadingInfo::HttpErrorDomain:
+    case QWebEngineLoadingInfo::InternalErrorDomain:
+        return LoadFailure::Kind::Network;
+    default:
+        return LoadFailure::Kind::Other;
+    }
+}
+
+// The element a name stands for: the first one carrying it as its name, else the one carrying
+// it as its id.
+QString elementByNameOrId(const QString& nameOrId)
+{
+    return QStringLiteral("(document.getElementsByName(%1)[0] || document.getElementById(%1))")
+        .arg(jsString(nameOrId));
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTrue(const std::optional<QVariant>& value)
+{
+    return value && value->typeId() == QMetaType::Bool && value->toBool();
+}
+
+} // namespace
+
+WebEngineBrowser::WebEngineBrowser(QWidget* parent)
+    : Browser(parent), m_profile(new QWebEngineProfile(this)),
+      m_filter(new ResourceFilter(m_profile)), m_view(new QWebEngineView(parent)),
+      m_page(new SilentWebPage(m_profile, this)), m_reader(new RequestPage(m_profile, this))
+{
+    m_profile->setUrlRequestInterceptor(m_filter);
+    m_view->setPage(m_page);
+    connect(m_reader, &RequestPage::answerCame, this, [this] { m_answerCame = true; });
+    m_pendingGuard.setSingleShot(true);
+    m_pendingGuard.setInterval(PendingNavigationGuardMs);
+    connect(&m_pendingGuard, &QTimer::timeout, this, &WebEngineBrowser::endPendingNavigation);
+    connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
+    connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
+    connect(m_page, &QWebEnginePage::urlChanged, this,
+            [this] { emit NavigateComplete(LocationURL()); });
+    QWebEngineCookieStore* store = m_profile->cookieStore();
+    connect(store, &QWebEngineCookieStore::cookieAdded, this, [this](const QNetworkCookie& cookie) {
+        m_cookies.removeIf(
+            [&](const QNetworkCookie& kept) { return kept.hasSameIdentifier(cookie); });
+        m_cookies.append(cookie);
+    });
+    connect(store, &QWebEngineCookieStore::cookieRemoved, this,
+            [this](const QNetworkCookie& cookie) {
+                m_cookies.removeIf(
+                    [&](const QNetworkCookie& kept) { return kept.hasSameIdentifier(cookie); });
+            });
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
+    connect(m_page, &QWebEnginePage::loadProgress, this, &Browser::LoadProgress);
+    connect(m_page, &SilentWebPage::questionShown, this, &Browser::QuestionShown);
+}
+
+WebEngineBrowser::~WebEngineBrowser()
+{
+    // The page must go before its profile, the first of this object's children.
+    delete m_view;
+    delete m_page;
+    delete m_reader;
+}
+
+void WebEngineBrowser::Navigate(const QString& url)
+{
+    m_navigationPending = true;
+    m_pendingGuard.start();
+    m_view->load(QUrl(url));
+}
+
+bool WebEngineBrowser::Busy() const
+{
+    return m_navigationPending || m_page->isLoading();
+}
+
+void WebEngineBrowser::setSilent(bool silent)
+{
+    m_page->setSilent(silent);
+}
+
+bool WebEngineBrowser::silent() const
+{
+    return m_page->silent();
+}
+
+void WebEngineBrowser::setSkipImages(bool skip)
+{
+    m_filter->setSkipping(skip);
+    // The filter still sees every picture the page asks for and turns each away, a round trip
+    // per picture; a page that does not load its pictures asks for none. Loading them again
+    // waits for the next page: turned on now, the page being left would fetch every picture it
+    // held back.
+    m_imagesAfterLoad = !skip;
+    if (skip)
+        m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, false);
+}
+
+QString WebEngineBrowser::LocationURL() const
+{
+    return m_page->url().toString(QUrl::FullyEncoded);
+}
+
+// A long value in a text area that wraps its lines leaves the page laying out one enormous
+// paragraph: on text that mixes Latin and Chinese (a friend table of thousands of names) the
+// engine's line breaker then keeps the page busy for minutes and it answers nothing more.
+// Such a value is shown unwrapped, on lines of its own length, which lays out at once.
+bool WebEngineBrowser::setValue(const QString& nameOrId, const QString& text)
+{
+    const bool longValue = text.size() > ValuePieceLength;
+    if (longValue && !sendValueInPieces(text))
+        return false;
+    const QString value =
+        longValue ? QStringLiteral("window.nameartPieces.join('')") : jsString(text);
+    return evaluatesToTrue(
+        QStringLiteral("(function (e) {"
+                       "  if (!e) return false;"
+                       "  if (%3 && e.tagName == 'TEXTAREA') e.wrap = 'off';"
+                       "  e.value = %2; delete window.nameartPieces; return true;"
+                       "})(%1)")
+            .arg(elementByNameOrId(nameOrId), value,
+                 text.size() > LongTextLength ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+// Each piece is one script of bounded size: no single script call of a huge value runs into
+// the time limit, and the page never has to parse a literal of tens of megabytes at once.
+bool WebEngineBrowser::sendValueInPieces(const QString& text)
+{
+    if (!evaluatesToTrue(QStringLiteral("(window.nameartPieces = []).length == 0")))
+        return false;
+    for (qsizetype at = 0; at < text.size(); at += ValuePieceLength) {
+        const QString piece = jsString(QStringView(text).mid(at, ValuePieceLength));
+        if (!evaluatesToTrue(QStringLiteral("window.nameartPieces.push(%1) > 0").arg(piece)))
+            return false;
+    }
+    return true;
+}
+
+// The same hash as digestOf, over what the element holds.
+std::optional<TextDigest> WebEngineBrowser::valueDigest(const QString& nameOrId)
+{
+    const auto answer =
+        evaluate(QStringLiteral("(function (e) {"
+                                "  if (!e || typeof e.value != 'string') return null;"
+                                "  var v = e.value, h = %2;"
+                                "  for (var i = 0; i < v.length; ++i)"
+                                "    h = Math.imul(h ^ v.charCodeAt(i), %3) >>> 0;"
+                                "  return v.length + ':' + h;"
+                                "})(%1)")
+                     .arg(elementByNameOrId(nameOrId), QString::number(kDigestOffsetBasis),
+                          QString::number(kDigestPrime)),
+                 std::max(m_scriptTimeoutMs, ReadBackTimeoutMs));
+    if (!answer || answer->typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QStringList parts = answer->toString().split(u':');
+    bool lengthOk = false, hashOk = false;
+    TextDigest digest;
+    digest.length = parts.value(0).toULongLong(&lengthOk);
+    digest.hash = parts.value(1).toUInt(&hashOk);
+    if (parts.size() != 2 || !lengthOk || !hashOk)
+        return std::nullopt;
+    return digest;
+}
+
+bool WebEngineBrowser::Click(const QString& nameOrId)
+{
+    return evaluatesToTrue(
+        QStringLiteral("(function (e) { if (!e) return false; e.click(); return true; })(%1)")
+            .arg(elementByNameOrId(nameOrId)));
+}
+
+// A field the page has disabled would be left out of the submission: WordPress's login page
+// disables its password field when it takes the field for hidden. The field is enabled again,
+// as the user who types into it sees it.
+std::optional<QStringList> WebEngineBrowser::submitForm(const FormFields& fields,
+                                                        const QString& submit)
+{
+    QStringList steps;
+    for (const auto& [nameOrId, text] : fields)
+        steps << QStringLiteral("(function (e) {"
+                                "  if (!e) return;"
+                                "  e.disabled = false; e.value = %2; found.push(%3);"
+                                "})(%1);")
+                     .arg(elementByNameOrId(nameOrId), jsString(text), jsString(nameOrId));
+    const auto answer =
+        evaluate(QStringLiteral("(function () {"
+                                "  var found = [];"
+                                "  %1"
+                                "  var submit = %2;"
+                                "  if (submit) { found.push(%3); submit.click(); }"
+                                "  return found.join('\\n');"
+                                "})()")
+                     .arg(steps.join(QString()), elementByNameOrId(submit), jsString(submit)));
+    if (!answer || answer->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return answer->toString().split(u'\n', Qt::SkipEmptyParts);
+}
+
+std::optional<int> WebEngineBrowser::Length()
+{
+    const auto value = evaluate(QStringLiteral("document.getElementsByTagName('*').length"));
+    if (!value || !isNumber(*value))
+        return std::nullopt;
+    return value->toInt();
+}
+
+std::optional<QString> WebEngineBrowser::innerHtml(int index)
+{
+    if (index < 0)
+        return std::nullopt;
+    const auto value = evaluate(QStringLiteral("(function (e) { return e ? e.innerHTML : null; })"
+                                               "(document.getElementsByTagName('*')[%1])")
+                                    .arg(index));
+    if (!value || value->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value->toString();
+}
+
+std::optional<QString> WebEngineBrowser::elementText(const QString& selector)
+{
+    // An invalid selector throws, and a script that throws answers nothing.
+    const auto value = evaluate(QStringLiteral("(function (e) { return e ? e.innerText : null; })"
+                                               "(document.querySelector(%1))")
+                                    .arg(jsString(selector)));
+    if (!value || value->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value->toString().simplified();
+}
+
+// A script cannot wait for the request's promise: the page keeps the answer in a slot of its
+// own, as one JSON text, and the slots are asked for until they hold one.
+std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
+                                                   const QMap<QString, QString>& headers)
+{
+    return fetchAll({url}, headers, 1).front();
+}
+
+// A request starts as soon as one under way is answered, so the site is never left idle
+// waiting for the slowest of a group. The time limit counts from the last answer that came.
+std::vector<std::optional<FetchAnswer>>
+WebEngineBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>& headers,
+                           int inFlight)
+{
+    std::vector<std::optional<FetchAnswer>> answers(std::size_t(urls.size()));
+    QWebEnginePage* page = urls.isEmpty() ? nullptr : requestPage(QUrl(urls.front()));
+    if (!page)
+        return answers;
+    QMap<QString, qsizetype> pending; // slot to the address's index
+    qsizetype next = 0;
+    QDeadlineTimer deadline(FetchTimeoutMs);
+    while (next < urls.size() || !pending.isEmpty()) {
+        for (; next < urls.size() && pending.size() < std::max(1, inFlight); ++next)
+            if (const std::optional<QString> slot = startFetch(*page, urls[next], headers))
+                pending.insert(*slot, next);
+        if (pending.isEmpty())
+            continue;
+        if (deadline.hasExpired())
+            break;
+        m_answerCame = false;
+        const std::optional<QJsonObject> taken = takeAnswers(*page, pending.keys());
+        if (!taken)
+            break;
+        for (auto answer = taken->begin(); answer != taken->end(); ++answer) {
+            answers[std::size_t(pending.take(answer.key()))] =
+                fetchAnswerOf(answer.value().toString());
+            deadline.setRemainingTime(FetchTimeoutMs);
+        }
+        if (taken->isEmpty() && !m_answerCame)
+            waitForAnswer(*page);
+    }
+    return answers;
+}
+
+// The reading page wakes the wait as an answer comes; the page shown cannot, and is asked again
+// on a timer (as is the reading page, should its word be lost).
+void WebEngineBrowser::waitForAnswer(QWebEnginePage& page)
+{
+    QEventLoop round;
+    QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
+    if (&page == m_reader)
+        connect(m_reader, &RequestPage::answerCame, &round, &QEventLoop::quit);
+    round.exec();
+}
+
+// The reading page is put at the origin without a request: its document is the program's own
+// blank one, and the session's cookies go with its requests as with the site's own pages'.
+QWebEnginePage* WebEngineBrowser::requestPage(const QUrl& address)
+{
+    if (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
+        return m_page;
+    const QUrl origin = address
+                            .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                                      QUrl::RemoveFragment)
+                            .resolved(QUrl(QStringLiteral("/")));
+    if (m_reader->url() == origin)
+        return m_reader;
+    bool placed = false;
+    QEventLoop loop;
+    const QMetaObject::Connection done =
+        connect(m_reader, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            placed = ok;
+            loop.quit();
+        });
+    QTimer::singleShot(m_scriptTimeoutMs, &loop, &QEventLoop::quit);
+    m_reader->setHtml(QStringLiteral("<!doctype html><title></title>"), origin);
+    loop.exec();
+    disconnect(done);
+    if (!placed || m_reader->url() != origin)
+        return nullptr;
+    return m_reader;
+}
+
+std::optional<QString> WebEngineBrowser::startFetch(QWebEnginePage& page, const QString& url,
+                                                    const QMap<QString, QString>& headers)
+{
+    QJsonObject requestHeaders;
+    for (auto header = headers.begin(); header != headers.end(); ++header)
+        requestHeaders.insert(header.key(), header.value());
+    const QString slot = QString::number(++m_fetches);
+    const bool started = isTrue(evaluate(
+        page,
+        QStringLiteral(
+            "(function (slot, url, headers) {"
+            "  var store = window.nameartFetches || (window.nameartFetches = {});"
+            "  store[slot] = null;"
+            "  fetch(url, {credentials: 'include', cache: 'no-store', headers: headers})"
+            "    .then(function (r) { return r.text().then(function (body) {"
+            "      var h = {}; r.headers.forEach(function (v, k) { h[k] = v; });"
+            "      store[slot] = JSON.stringify({status: r.status, headers: h, body: body});"
+            "    }); })"
+            "    .catch(function (e) {"
+            "      store[slot] = JSON.stringify({status: 0, error: String(e)}); })"
+            "    .then(function () { console.log(%4); });"
+            "  return true;"
+            "})(%1, %2, %3)")
+            .arg(jsString(slot), jsString(url),
+                 QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact)),
+                 jsString(RequestPage::answerLine())),
+        m_scriptTimeoutMs));
+    if (!started)
+        return std::nullopt;
+    return slot;
+}
+
+FetchAnswer WebEngineBrowser::fetchAnswerOf(const QString& result)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(result.toUtf8()).object();
+    FetchAnswer fetched;
+    fetched.status = answer.value(QStringLiteral("status")).toInt();
+    fetched.error = answer.value(QStringLiteral("error")).toString();
+    fetched.body = answer.value(QStringLiteral("body")).toString();
+    const QJsonObject answerHeaders = answer.value(QStringLiteral("headers")).toObject();
+    for (auto header = answerHeaders.begin(); header != answerHeaders.end(); ++header)
+        fetched.headers.insert(header.key().toLower(), header.value().toString());
+    return fetched;
+}
+
+// Until its answer comes a slot holds null; a slot that is not there at all means the page that
+// made the request has gone (its slots go with it).
+std::optional<QJsonObject> WebEngineBrowser::takeAnswers(QWebEnginePage& page,
+                                                         const QStringList& waiting)
+{
+    QJsonArray names;
+    for (const QString& slot : waiting)
+        names.append(slot);
+    const auto value =
+        evaluate(page,
+                 QStringLiteral("(function (store, slots) {"
+                                "  if (!store) return false;"
+                                "  var done = {};"
+                                "  for (var i = 0; i < slots.length; ++i) {"
+                                "    if (!(slots[i] in store)) return false;"
+                                "    if (store[slots[i]] !== null) {"
+                                "      done[slots[i]] = store[slots[i]]; delete store[slots[i]]; }"
+                                "  }"
+                                "  return JSON.stringify(done);"
+                                "})(window.nameartFetches, %1)")
+                     .arg(QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact))),
+                 m_scriptTimeoutMs);
+    if (!value || value->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return QJsonDocument::fromJson(value->toString().toUtf8()).object();
+}
+
+bool WebEngineBrowser::setPageText(const QString& name, const QString& text)
+{
+    return sendValueInPieces(text) &&
+           evaluatesToTrue(QStringLiteral("(window[%1] = window.nameartPieces.join(''),"
+                                          " delete window.nameartPieces, true)")
+                               .arg(jsString(name)));
+}
+
+std::optional<QVariant> WebEngineBrowser::runScript(const QString& script, int timeoutMs)
+{
+    return evaluate(script, timeoutMs);
+}
+
+int WebEngineBrowser::Top() const
+{
+    return m_view ? m_view->y() : 0;
+}
+
+void WebEngineBrowser::setWidth(int width)
+{
+    if (m_view && width >= 0)
+        m_view->resize(width, m_view->height());
+}
+
+void WebEngineBrowser::setHeight(int height)
+{
+    if (m_view && height >= 0)
+        m_view->resize(m_view->width(), height);
+}
+
+QWidget* WebEngineBrowser::widget()
+{
+    return m_view;
+}
+
+std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script)
+{
+    return evaluate(script, m_scriptTimeoutMs);
+}
+
+std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script, int timeoutMs)
+{
+    return evaluate(*m_page, script, timeoutMs);
+}
+
+std::optional<QVariant> WebEngineBrowser::evaluate(QWebEnginePage& page, const QString& script,
+                                                   int timeoutMs)
+{
+    // The answer may come after this call has given up, or never; it then lands in a record
+    // nobody reads any more and finds the event loop gone.
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    page.runJavaScript(script, QWebEngineScript::MainWorld,
+                       [answer, waiting](const QVariant& value) {
+                           *answer = value;
+                           if (waiting)
+                               waiting->quit();
+                       });
+    if (!answer->has_value()) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        // The engine runs its own work (the page's answer among it) from events it posts to
+        // itself, and asks for one only when none is queued. When this wait starts inside the
+        // handler of a posted event (the page-load signal is one), such an event may already
+        // be queued behind it; Qt's nested loop then believes the queue empty and sleeps, and
+        // the engine waits for its queued event: nothing moves until the time limit ends the
+        // loop. Seen on the first page after a change of the page's renderer process, the
+        // login page after the start page. Delivering what is queued first lets the engine run.
+        QCoreApplication::sendPostedEvents();
+        if (!answer->has_value())
+            loop.exec();
+    }
+    m_answered = answer->has_value();
+    // A script that throws answers with an invalid value.
+    if (!answer->has_value() || !(*answer)->isValid())
+        return std::nullopt;
+    return *answer;
+}
+
+bool WebEngineBrowser::evaluatesToTrue(const QString& script)
+{
+    return isTrue(evaluate(script));
+}
+
+void WebEngineBrowser::endPendingNavigation()
+{
+    m_navigationPending = false;
+    m_pendingGuard.stop();
+}
+
+// The engine raises loadFinished and then, for the same load, loadingChanged with the load's
+// outcome; the finish is handled there, where the outcome is known. It folds a load that a
+// navigation replaces into the replacing one and reports a single finish for both, so a finish
+// ends whatever Navigate asked for. A finish that arrives while the engine is already loading
+// again is followed by that load's own finish. Only the top-level page is reported here: the
+// failure of an image or a frame is not.
+void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || m_page->isLoading())
+        return;
+    if (m_imagesAfterLoad) {
+        m_imagesAfterLoad = false;
+        m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    }
+    endPendingNavigation();
+    traceArrival(info);
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+        const LoadFailure failure{failureKind(info.errorDomain()), info.errorCode(),
+                                  info.errorString().toStdString()};
+        if (!isAbortedLoad(failure))
+            emit NavigateError(info.url().toString(QUrl::FullyEncoded), failure);
+    }
+    emit DocumentComplete(LocationURL());
+}
+
+// The engine tells a load's outcome, not the page's size: that comes from the page's own
+// record of its navigation, asked for only while tracing.
+void WebEngineBrowser::traceArrival(const QWebEngineLoadingInfo& info)
+{
+    if (!TaskTrace::enabled())
+        return;
+    const qint64 arrived = TaskTrace::now();
+    QString status = QStringLiteral("ok");
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+        status =
+            info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
+                ? QStringLiteral("HTTP %1").arg(info.errorCode())
+                : QStringLiteral("failed (%1, %2)").arg(info.errorString()).arg(info.errorCode());
+    const bool answered = m_answered;
+    const auto record = evaluate(QStringLiteral(
+        "(function (e) {"
+        "  if (!e) return 'size unknown';"
+        "  var ms = function (t) { return Math.round(t - e.startTime) + ' ms'; };"
+        "  return e.encodedBodySize + ' bytes, ' + e.decodedBodySize + ' decoded, ' +"
+        "    e.redirectCount + ' redirects; response in ' + ms(e.responseEnd) +"
+        "    ', document ready ' + ms(e.domContentLoadedEventEnd) + ', loaded ' +"
+        "    ms(e.loadEventEnd);"
+        "})(performance.getEntriesByType('navigation')[0])"));
+    m_answered = answered;
+    TaskTrace::line(QStringLiteral("page arrived: %1  status %2  %3")
+                        .arg(info.url().toString(QUrl::FullyEncoded), status,
+                             record ? record->toString() : QStringLiteral("size unknown")),
+                    arrived);
+}

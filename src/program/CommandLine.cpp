@@ -1,0 +1,236 @@
+#include "program/CommandLine.h"
+
+#include "program/OptionParser.h"
+#include "program/ProgramVersion.h"
+#include "sites/SiteProfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+namespace {
+
+using Field = std::optional<std::string> ProgramArguments::*;
+
+std::function<bool(const std::string&)> text(ProgramArguments& arguments, Field field)
+{
+    return [&arguments, field](const std::string& value) {
+        arguments.*field = value;
+        return true;
+    };
+}
+
+std::function<bool(const std::string&)> oneOf(ProgramArguments& arguments, Field field,
+                                              std::vector<std::string> choices)
+{
+    return [&arguments, field, choices](const std::string& value) {
+        arguments.*field = value;
+        return std::find(choices.begin(), choices.end(), value) != choices.end();
+    };
+}
+
+std::function<bool(const std::string&)> path(ProgramArguments& arguments, Field field)
+{
+    return [&arguments, field](const std::string& value) {
+        arguments.*field = value;
+        return !value.empty();
+    };
+}
+
+std::function<bool(const std::string&)> site(ProgramArguments& arguments)
+{
+    return [&arguments](const std::string& value) {
+        arguments.site = value;
+        return parseBaseAddress(value).has_value();
+    };
+}
+
+std::function<bool(const std::string&)> seconds(ProgramArguments& arguments,
+                                                int ProgramArguments::*field)
+{
+    return [&arguments, field](const std::string& value) {
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), number);
+        arguments.*field = number;
+        arguments.timeoutGiven = true;
+        return error == std::errc() && end == value.data() + value.size() && number > 0;
+    };
+}
+
+std::function<bool(const std::string&)> flag(ProgramArguments& arguments,
+                                             bool ProgramArguments::*field)
+{
+    return [&arguments, field](const std::string&) {
+        arguments.*field = true;
+        return true;
+    };
+}
+
+// Every option nameart knows, in the order the help text lists them.
+std::vector<CommandLineOption> options(ProgramArguments& a)
+{
+    return {
+        {"--site", "URL", "base address of the site (default: the profile's own)", site(a)},
+        {"--profile", "NAME|FILE",
+         "the site: a profile's id (see --list-profiles; default renren) or a profile file",
+         text(a, &ProgramArguments::profile)},
+        {"--email", "TEXT", "account e-mail to fill in", text(a, &ProgramArguments::email)},
+        {"--password", "TEXT",
+         "account password to fill in; other local users can read it in the process list "
+         "(ps): --password-file or --password-stdin keep it to you",
+         text(a, &ProgramArguments::password)},
+        {"--password-file", "FILE",
+         "read the password from the first line of FILE, which only you may read (chmod 600)",
+         text(a, &ProgramArguments::passwordFile)},
+        {"--password-stdin", "", "read the password from one line of standard input",
+         flag(a, &ProgramArguments::passwordStdin)},
+        {"--remember-password", "",
+         "keep the password in the desktop's secret store once the site accepts it; "
+         "--auto without a password uses the stored one",
+         flag(a, &ProgramArguments::rememberPassword)},
+        {"--forget-password", "",
+         "remove the stored password of the site and --email from the secret store and exit",
+         flag(a, &ProgramArguments::forgetPassword)},
+        {"--mode", "MODE", "art (name art, the default) or table (friend table)",
+         oneOf(a, &ProgramArguments::mode, {"art", "table"})},
+        {"--friends", "SOURCE",
+         "where a blog's friends come from: members, commenters or all (default: the "
+         "profile's; a site with one source ignores it)",
+         oneOf(a, &ProgramArguments::friends, {"members", "commenters", "all"})},
+        {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
+        {"--glyph-size", "16|24|32",
+         "dots a side of each drawn character (default 16, the dot-matrix font; 24 and 32 come "
+         "from an outline font and hold more friends)",
+         oneOf(a, &ProgramArguments::glyphSize, {"16", "24", "32"})},
+        {"--glyph-font", "FILE",
+         "the outline font for 24 and 32 dots (default: the machine's fonts for the name, "
+         "through fontconfig)",
+         path(a, &ProgramArguments::glyphFont)},
+        {"--auto", "", "run one task unattended, save two screenshots and exit",
+         flag(a, &ProgramArguments::autoRun)},
+        {"--timeout", "SECONDS",
+         "time limit: of the whole task of --auto (default 120), of the avatars of --render "
+         "(default 30); at most 2147483 (24 days)",
+         seconds(a, &ProgramArguments::timeoutSeconds)},
+        {"--page-timeout", "SECONDS",
+         "how long a task waits for a page before asking whether to go on waiting (default 60; "
+         "at most 2147483)",
+         seconds(a, &ProgramArguments::pageTimeoutSeconds)},
+        {"--screenshots", "DIR",
+         "folder for the screenshots of --auto (default: ../screenshots from the "
+         "program's folder, or ~/Pictures/nameart when that folder takes no files)",
+         text(a, &ProgramArguments::screenshotFolder)},
+        {"--png", "FILE", "with --auto or --render: save the picture of the page there (PNG)",
+         text(a, &ProgramArguments::pngPath)},
+        {"--render", "PAGE",
+         "make the picture of a page file written by nameart-gen or the window into --png "
+         "FILE, with no task and no window, and exit",
+         text(a, &ProgramArguments::renderPage)},
+        {"--list-profiles", "",
+         "list the site profiles found, and those left out and why, and exit",
+         flag(a, &ProgramArguments::listProfiles)},
+        {"--verbose", "",
+         "print each page of the task (asked for, arrived, status, size) and each step's "
+         "beginning and end, with their times, on standard error",
+         flag(a, &ProgramArguments::verbose)},
+        {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
+        {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
+    };
+}
+
+// A limit longer than a timer can hold would run with no limit or a wrong one: refused.
+std::optional<std::string> limitTooLong(const ProgramArguments& arguments)
+{
+    const std::pair<const char*, int> limits[] = {
+        {"--timeout", arguments.timeoutSeconds},
+        {"--page-timeout", arguments.pageTimeoutSeconds},
+    };
+    for (const auto& [name, seconds] : limits)
+        if (seconds > kLongestTimeLimitSeconds)
+            return std::string(name) + " " + std::to_string(seconds) +
+                   " is longer than a timer can hold: at most " +
+                   std::to_string(kLongestTimeLimitSeconds) + " seconds (24 days)";
+    return std::nullopt;
+}
+
+// One way to give the password; forgetting it is a run of its own, for one account.
+std::optional<std::string> passwordRefusal(const ProgramArguments& arguments)
+{
+    const int given = int(arguments.password.has_value()) +
+                      int(arguments.passwordFile.has_value()) + int(arguments.passwordStdin);
+    if (given > 1)
+        return "--password, --password-file and --password-stdin exclude each other";
+    if (arguments.passwordFile && arguments.passwordFile->empty())
+        return "--password-file needs a file name";
+    if (arguments.forgetPassword) {
+        if (given > 0 || arguments.rememberPassword || arguments.autoRun || arguments.renderPage)
+            return "--forget-password goes with --email and the site only";
+        if (!arguments.email || arguments.email->empty())
+            return "--forget-password needs --email";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args,
+                                                      std::string& error)
+{
+    ProgramArguments arguments;
+    const std::optional<std::string> refused =
+        parseOptions(args, options(arguments), [](const std::string& operand) {
+            return std::optional<std::string>("unexpected argument " + operand);
+        });
+    if (refused) {
+        error = *refused;
+        return std::nullopt;
+    }
+    if (arguments.help || arguments.version || arguments.listProfiles)
+        return arguments;
+    if (const std::optional<std::string> tooLong = limitTooLong(arguments)) {
+        error = *tooLong;
+        return std::nullopt;
+    }
+    if (arguments.profile && arguments.profile->empty()) {
+        error = "--profile needs a name or a file";
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> refusal = passwordRefusal(arguments)) {
+        error = *refusal;
+        return std::nullopt;
+    }
+    if (arguments.renderPage && !arguments.pngPath) {
+        error = "--render needs --png FILE";
+        return std::nullopt;
+    }
+    if (arguments.pngPath && !arguments.autoRun && !arguments.renderPage) {
+        error = "--png goes with --auto or --render";
+        return std::nullopt;
+    }
+    if ((arguments.pngPath && arguments.pngPath->empty()) ||
+        (arguments.renderPage && arguments.renderPage->empty())) {
+        error = "--png and --render need a file name";
+        return std::nullopt;
+    }
+    return arguments;
+}
+
+std::string programUsage()
+{
+    ProgramArguments unused;
+    return "usage: nameart " + optionsSynopsis(options(unused));
+}
+
+std::string programHelp()
+{
+    ProgramArguments unused;
+    return programUsage() +
+           "\n\nDraws a name with your friends' avatars and puts it into a blog entry.\n\n" +
+           optionsHelp(options(unused));
+}
+
+std::string programVersionLine()
+{
+    return std::string("nameart ") + kProgramVersion;
+}
