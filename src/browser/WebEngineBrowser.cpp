@@ -6,6 +6,7 @@
 #include "browser/TaskTrace.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -110,6 +111,8 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     m_pendingGuard.setSingleShot(true);
     m_pendingGuard.setInterval(PendingNavigationGuardMs);
     connect(&m_pendingGuard, &QTimer::timeout, this, &WebEngineBrowser::endPendingNavigation);
+    m_documentWatch.setInterval(DocumentWatchMs);
+    connect(&m_documentWatch, &QTimer::timeout, this, &WebEngineBrowser::askForAskedDocument);
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this,
@@ -140,14 +143,21 @@ WebEngineBrowser::~WebEngineBrowser()
 
 void WebEngineBrowser::Navigate(const QString& url)
 {
+    ++m_navigations;
+    m_asked = QUrl(url);
+    m_askedAt = double(QDateTime::currentMSecsSinceEpoch());
+    m_startSinceAsked = false;
+    m_finishOwed = true;
+    m_watching = false;
+    m_documentWatch.stop();
     m_navigationPending = true;
     m_pendingGuard.start();
-    m_view->load(QUrl(url));
+    m_view->load(m_asked);
 }
 
 bool WebEngineBrowser::Busy() const
 {
-    return m_navigationPending || m_page->isLoading();
+    return m_navigationPending || m_watching || m_page->isLoading();
 }
 
 void WebEngineBrowser::setSilent(bool silent)
@@ -556,21 +566,100 @@ void WebEngineBrowser::endPendingNavigation()
 // failure of an image or a frame is not.
 void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || m_page->isLoading())
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        m_startSinceAsked = true;
         return;
+    }
+    if (m_page->isLoading())
+        return;
+    if (finishOfAnEarlierLoad(info)) {
+        TaskTrace::line(QStringLiteral("earlier page finished after the next was asked for: %1")
+                            .arg(info.url().toString(QUrl::FullyEncoded)));
+        watchForAskedDocument();
+        return;
+    }
+    traceArrival(info);
+    std::optional<LoadFailure> failure;
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+        failure = LoadFailure{failureKind(info.errorDomain()), info.errorCode(),
+                              info.errorString().toStdString()};
+    completeLoad(failure, info.url().toString(QUrl::FullyEncoded));
+}
+
+void WebEngineBrowser::completeLoad(const std::optional<LoadFailure>& failure,
+                                    const QString& failedUrl)
+{
+    m_finishOwed = false;
+    m_watching = false;
+    m_documentWatch.stop();
     if (m_imagesAfterLoad) {
         m_imagesAfterLoad = false;
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     }
     endPendingNavigation();
-    traceArrival(info);
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
-        const LoadFailure failure{failureKind(info.errorDomain()), info.errorCode(),
-                                  info.errorString().toStdString()};
-        if (!isAbortedLoad(failure))
-            emit NavigateError(info.url().toString(QUrl::FullyEncoded), failure);
-    }
+    if (failure && !isAbortedLoad(*failure))
+        emit NavigateError(failedUrl, *failure);
     emit DocumentComplete(LocationURL());
+}
+
+// The navigation asked for has had no start of its own reported, and the finish is of another
+// address: the load it replaced ended as it was asked for. A replaced load that the engine folds
+// into the new one reports the new one's address.
+bool WebEngineBrowser::finishOfAnEarlierLoad(const QWebEngineLoadingInfo& info) const
+{
+    if (!m_finishOwed || m_startSinceAsked)
+        return false;
+    const auto same = QUrl::StripTrailingSlash | QUrl::NormalizePathSegments | QUrl::RemoveFragment;
+    return !info.url().matches(m_asked, same);
+}
+
+void WebEngineBrowser::watchForAskedDocument()
+{
+    m_watching = true;
+    m_documentWatch.start();
+}
+
+// The document asked for was made after the navigation (its time origin is the navigation's
+// start), and has loaded. The page answers from a world of its own, which its scripts cannot
+// change.
+void WebEngineBrowser::askForAskedDocument()
+{
+    if (m_watchAsked)
+        return;
+    m_watchAsked = true;
+    QPointer<WebEngineBrowser> self(this);
+    const unsigned navigation = m_navigations;
+    m_page->runJavaScript(
+        QStringLiteral("[performance.timeOrigin, document.readyState, location.protocol]"),
+        QWebEngineScript::ApplicationWorld, [self, navigation](const QVariant& answer) {
+            if (!self)
+                return;
+            self->m_watchAsked = false;
+            if (navigation == self->m_navigations && self->m_watching)
+                self->answerAboutDocument(answer);
+        });
+}
+
+// An error page stands in for a page that could not be loaded; why, the engine has not said.
+// The load is reported from an event of its own: the handlers of DocumentComplete ask the page
+// things, which the engine does not answer while it is still handing over this answer.
+void WebEngineBrowser::answerAboutDocument(const QVariant& answer)
+{
+    const QVariantList values = answer.toList();
+    if (values.size() != 3 || values[0].toDouble() < m_askedAt - 1 ||
+        values[1].toString() != QLatin1String("complete"))
+        return;
+    m_documentWatch.stop();
+    std::optional<LoadFailure> failure;
+    if (values[2].toString() == QLatin1String("chrome-error:"))
+        failure = LoadFailure{LoadFailure::Kind::Other, 0, "error page"};
+    QTimer::singleShot(0, this, [this, failure, navigation = m_navigations] {
+        if (navigation != m_navigations || !m_watching)
+            return;
+        TaskTrace::line(QStringLiteral("page arrived: %1  (its finish seen by watching the page)")
+                            .arg(LocationURL()));
+        completeLoad(failure, m_asked.toString(QUrl::FullyEncoded));
+    });
 }
 
 // The engine tells a load's outcome, not the page's size: that comes from the page's own

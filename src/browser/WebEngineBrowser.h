@@ -45,6 +45,9 @@ public:
     // seconds for twenty megabytes.
     static constexpr int ReadBackTimeoutMs = 60000;
     static constexpr int PendingNavigationGuardMs = 5000;
+    // How often the page is asked whether the document asked for has come, once the engine has
+    // reported an earlier load's finish in place of its own.
+    static constexpr int DocumentWatchMs = 50;
     // A request made from the page: how long its answer may take, and how often it is asked for.
     static constexpr int FetchTimeoutMs = 60000;
     static constexpr int FetchPollMs = 20;
@@ -99,6 +102,14 @@ private:
     bool evaluatesToTrue(const QString& script);
     void endPendingNavigation();
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
+    // A load's end, reported once: the images come back, the wait ends, a failure is said and
+    // DocumentComplete is raised.
+    void completeLoad(const std::optional<LoadFailure>& failure, const QString& failedUrl);
+    // Whether a finish the engine reports is of an earlier load than the one asked for.
+    bool finishOfAnEarlierLoad(const QWebEngineLoadingInfo& info) const;
+    void watchForAskedDocument();
+    void askForAskedDocument();
+    void answerAboutDocument(const QVariant& answer);
     void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
     // The page that requests of the address go out from: the reading page, once it stands at
@@ -135,6 +146,20 @@ private:
     // so that a machine busy with other work does not end a real load's wait early.
     bool m_navigationPending = false;
     QTimer m_pendingGuard;
+    // Each finish belongs to the navigation that asked for it. The engine reports a load's
+    // start only when it is not loading already, and it can report the finish of the load
+    // before the one asked for after that navigation (asked for just as that load ended): it
+    // then reports neither the start nor the finish of the new one. Such a finish is known by
+    // its address, and no start reported since the navigation; the page is then watched until
+    // the document asked for, made after the navigation, has loaded.
+    QUrl m_asked;         // the address of the latest navigation asked for
+    double m_askedAt = 0; // and when, in milliseconds since the epoch
+    bool m_startSinceAsked = false;
+    bool m_finishOwed = false; // its finish has not been reported yet
+    bool m_watching = false;   // an earlier load's finish came in its place
+    bool m_watchAsked = false; // a question to the page is under way
+    unsigned m_navigations = 0;
+    QTimer m_documentWatch;
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
     bool m_answered = true;
     // Pictures load again once the next page has loaded.

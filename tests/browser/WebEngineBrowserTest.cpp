@@ -9,13 +9,18 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QWidget>
 #include <arpa/inet.h>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -158,6 +163,25 @@ public:
             res.set_content("<html><body><p>who are you?</p></body></html>", "text/html");
         });
         serve(m_server, "/spin", kSpinPage);
+        serve(m_server, "/holding",
+              "<html><body><img src=\"/held.png\"><p>holding</p></body></html>");
+        // The holding page's picture comes once the next page has been asked for, and that page
+        // a while later, after the holding page has finished.
+        m_server.Get("/held.png", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(m_holdMutex);
+            m_pictureAskedFor = true;
+            m_holdReleased.wait_for(lock, std::chrono::seconds(10), [this] { return !m_holding; });
+            res.status = 404;
+        });
+        m_server.Get("/after-hold", [this](const httplib::Request&, httplib::Response& res) {
+            {
+                std::lock_guard lock(m_holdMutex);
+                m_holding = false;
+            }
+            m_holdReleased.notify_all();
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            res.set_content("<html><body><p>after</p></body></html>", "text/html");
+        });
         serve(m_server, "/frames", kFramesPage);
         for (size_t i = 0; i < std::size(kDocuments); ++i)
             serve(m_server, "/doc/" + std::to_string(i), kDocuments[i].html);
@@ -222,7 +246,25 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
     }
 
+    // The holding page's picture is held from now until the next page is asked for.
+    void holdPicture()
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_holding = true;
+        m_pictureAskedFor = false;
+    }
+
+    bool pictureAskedFor()
+    {
+        std::lock_guard lock(m_holdMutex);
+        return m_pictureAskedFor;
+    }
+
 private:
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdReleased;
+    bool m_holding = false;
+    bool m_pictureAskedFor = false;
     httplib::Server m_server;
     int m_port = -1;
     std::thread m_thread;
@@ -408,6 +450,56 @@ TEST_F(WebEngineBrowserTest, ALoadReplacedByAnotherCompletesNoDocument)
         EXPECT_EQ(completed, QStringList{replacement});
         EXPECT_FALSE(browser->Busy());
     }
+}
+
+// The engine can report the finish of a page after the next navigation has been asked for (a
+// blank page whose load ends a few milliseconds after it was asked for, as the author's page after
+// a stop), and then reports neither the start nor the finish of the new page. That finish is never
+// the new page's: the one load reported is the new page's, once it has come. The next navigation
+// is asked for after each delay of a sweep until the engine has been seen reporting the earlier
+// finish late twice.
+TEST_F(WebEngineBrowserTest, AFinishOfTheLoadBeforeIsNeverTheNewPages)
+{
+    auto* view = qobject_cast<QWebEngineView*>(browser->widget());
+    ASSERT_TRUE(view);
+    bool asked = false;
+    bool lateFinish = false;
+    QObject::connect(view->page(), &QWebEnginePage::loadingChanged, browser,
+                     [&](const QWebEngineLoadingInfo& info) {
+                         if (asked && info.url() == QUrl("about:blank") &&
+                             info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+                             lateFinish = true;
+                     });
+    int racesSeen = 0;
+    for (int attempt = 0; attempt < 60 && racesSeen < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(load(QStringLiteral("/doc/0")));
+        browser->Navigate(server->url(QStringLiteral("/slow")));
+        pause(100);
+        asked = lateFinish = false;
+        browser->Navigate(QStringLiteral("about:blank"));
+        if (const int delayMs = attempt % 10)
+            pause(delayMs);
+        const qsizetype before = completed.size();
+        const QString next = server->url(QStringLiteral("/doc/1?%1").arg(attempt));
+        std::optional<QString> shownAtCompletion;
+        const auto connection = QObject::connect(browser, &Browser::DocumentComplete, [&] {
+            if (!shownAtCompletion)
+                shownAtCompletion = lastInnerHtml().value_or(QString());
+        });
+        asked = true;
+        browser->Navigate(next);
+        EXPECT_TRUE(waitUntil([&] { return completed.size() > before; }, kLoadWaitMs))
+            << "the new page's finish comes";
+        pause(300);
+        QObject::disconnect(connection);
+        EXPECT_EQ(completed.mid(before), QStringList{next});
+        EXPECT_EQ(shownAtCompletion, QString::fromLatin1(kDocuments[1].lastInnerHtml));
+        EXPECT_FALSE(browser->Busy());
+        racesSeen += lateFinish;
+    }
+    if (racesSeen == 0)
+        GTEST_SKIP() << "the engine reported no finish late on this machine";
 }
 
 TEST_F(WebEngineBrowserTest, ANavigationInsideTheDocumentLeavesTheBrowserIdle)
