@@ -107,6 +107,9 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
                                   m_task.userName());
     reader.status = [this](const QString& text) { m_task.showStatus(text); };
     const WordPressFriendsReader::Result friends = reader.read();
+    // Stopped while they were read: nothing is written, and the stopped task says nothing.
+    if (!m_task.flags().bBusy)
+        return QString();
     if (friends.failure)
         return *friends.failure;
     std::vector<RecognisedRecord> records;

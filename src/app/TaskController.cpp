@@ -126,13 +126,16 @@ void TaskController::CmdAddLogin_Click()
         startTask();
 }
 
-// A stop neither disarms TimerStart nor resets the login count: an armed generation still
-// runs, and the dispatcher ignores the page it opens. The browser stays silent while it leaves
-// the task's page; the dispatcher hands it back once the author's page has loaded.
+// A stop ends the task where it stands: an armed generation does not run, a page already
+// written goes, and nothing the task asked for happens after it. It does not reset the login
+// count. The browser stays silent while it leaves the task's page; the dispatcher hands it back
+// once the author's page has loaded.
 void TaskController::stopTask()
 {
     m_view.showStartButton(false);
     m_flags.bBusy = false;
+    TimerStart->stop();
+    QFile::remove(m_pageFilePath);
     m_view.lockSite(false);
     m_browser.setSkipImages(false);
     m_browser.Navigate(SiteEndpoints::authorHomePage());
@@ -179,6 +182,11 @@ void TaskController::TimerStart_Timer()
 {
     if (m_inTimerStart)
         return;
+    // A task stopped before its generation came writes nothing.
+    if (!m_flags.bBusy) {
+        TimerStart->stop();
+        return;
+    }
     m_inTimerStart = true;
     // A site's members are read before generation begins: that step goes on until they are in.
     if (m_flags.bBusy && m_step != TaskStep::Members)

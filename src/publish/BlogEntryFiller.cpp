@@ -28,6 +28,9 @@ void BlogEntryFiller::AddNew()
     // Events that are due run here, before the task ends.
     QCoreApplication::processEvents();
     m_filling = false;
+    // Stopped while the editor was filled: the stop has ended the task already.
+    if (!m_task.flags().bBusy)
+        return;
     if (failure) {
         m_task.failTask(*failure);
         return;

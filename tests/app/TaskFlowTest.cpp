@@ -1146,3 +1146,85 @@ TEST_F(TaskFlowTest, ThePasswordGoesOutWithTheFormThoughThePageEmptiesIt)
         expectIdle();
     }
 }
+
+namespace {
+
+// "终止任务" at each step of a task: the task is idle at once, nothing it asked for happens after
+// it (no page asked for, no generation, nothing written into the editor, no closing message), it
+// leaves no page file, and a start pressed at once completes the next task on its first try.
+// Each step is reached with the loads held, the stop pressed there, and every load still under
+// way let in afterwards.
+TEST_F(TaskFlowTest, AStopAtEveryStepEndsTheTaskThereAndTheNextStartWorks)
+{
+    struct Step
+    {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const auto processEvents = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30)
+            QCoreApplication::processEvents();
+    };
+    const Step steps[] = {
+        {"the login page loading", [] {}},
+        {"the login sent", [this] { browser->completeLoad(); }},
+        {"the home page loading",
+         [this] {
+             browser->completeLoad();
+             browser->commitLoad();
+         }},
+        {"the friend list loading",
+         [this] {
+             browser->completeLoad();
+             browser->completeLoad();
+         }},
+        {"generation armed",
+         [this] {
+             for (int load = 0; load < 3; ++load)
+                 browser->completeLoad();
+             ASSERT_TRUE(form->task().TimerStart->isActive());
+         }},
+        {"the editor loading",
+         [&] {
+             for (int load = 0; load < 3; ++load)
+                 browser->completeLoad();
+             processEvents();
+             ASSERT_EQ(browser->navigations.last(), kNewEntry);
+             ASSERT_TRUE(QFile::exists(pageFile()));
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        resetForm(folder.path());
+        browser->autoComplete = false;
+        form->CmdAddLogin->click();
+        step.reach();
+        boxes.shown.clear();
+
+        form->CmdAddLogin->click();
+        expectIdle();
+        EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
+        const qsizetype asked = browser->navigations.size();
+        for (int load = 0; load < 10 && browser->pendingLoads() > 0; ++load) {
+            browser->completeLoad();
+            processEvents();
+        }
+        processEvents();
+        EXPECT_EQ(browser->navigations.size(), asked) << "no page asked for after the stop";
+        EXPECT_FALSE(browser->values.contains("editor"));
+        EXPECT_TRUE(boxes.shown.isEmpty());
+        EXPECT_FALSE(QFile::exists(pageFile()));
+        expectIdle();
+
+        browser->navigations.clear();
+        browser->autoComplete = true;
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return doneShown(); }));
+        EXPECT_EQ(browser->navigations, (QStringList{kLogin, kFriends, kNewEntry}));
+        EXPECT_EQ(form->task().flags().nLoginTries, 1) << "logged in at the first try";
+    }
+}
+
+} // namespace
