@@ -15,6 +15,7 @@
 #include "app/WindowSettings.h"
 #include "automation/TaskTrace.h"
 #include "automation/WebEngineBrowser.h"
+#include "base/UiText.h"
 #include "generate/ProgramFiles.h"
 #include "sites/SiteProfileCatalog.h"
 
@@ -93,7 +94,8 @@ void prepareEngine()
     if (sandboxNeedsTurningOff(::geteuid() == 0, std::getenv("QTWEBENGINE_DISABLE_SANDBOX"),
                                std::getenv("QTWEBENGINE_CHROMIUM_FLAGS"))) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        std::fprintf(stderr, "%s\n", kRootSandboxNotice);
+        std::fprintf(stderr, "%s\n",
+                     commandLineText("EngineEnvironment", kRootSandboxNotice).c_str());
     }
 }
 
@@ -145,7 +147,10 @@ std::vector<SiteProfile> siteChoices(const SiteProfileCatalog& catalog,
 void reportLeftOut(const SiteProfileCatalog& catalog)
 {
     for (const LeftOutProfile& left : catalog.leftOut)
-        std::fprintf(stderr, "nameart: site profile left out: %s\n", left.message.c_str());
+        std::fprintf(
+            stderr, "nameart: %s\n",
+            withArguments(commandLineText("main", "site profile left out: %1"), {left.message})
+                .c_str());
 }
 
 QString leftOutNotice(const SiteProfileCatalog& catalog)
@@ -181,7 +186,7 @@ bool readGivenPassword(ProgramArguments& arguments)
 
 QString storedAccount(const FormMain& form)
 {
-    return QStringLiteral("%1 at %2")
+    return QString::fromStdString(commandLineText("main", "%1 at %2"))
         .arg(form.TxtUserName->text(), QString::fromStdString(form.profile().base));
 }
 
@@ -200,7 +205,9 @@ int forgetPassword(FormMain& form, PasswordStore& store)
         printError(answer.reason);
         return 1;
     }
-    printError(QStringLiteral("no password is stored any more for ") + storedAccount(form));
+    printError(
+        QString::fromStdString(commandLineText("main", "no password is stored any more for %1"))
+            .arg(storedAccount(form)));
     return 0;
 }
 
@@ -215,9 +222,10 @@ bool takeStoredPassword(FormMain& form, PasswordStore& store)
         form.TxtPassWord->setText(answer.password);
         return true;
     }
-    QString line = QStringLiteral("no password given (--password-file, --password-stdin) and "
-                                  "none stored for ") +
-                   storedAccount(form);
+    QString line =
+        QString::fromStdString(commandLineText("main", "no password given (--password-file, "
+                                                       "--password-stdin) and none stored for %1"))
+            .arg(storedAccount(form));
     if (!answer.reason.isEmpty())
         line += QStringLiteral(": ") + answer.reason;
     printError(line);
@@ -320,6 +328,10 @@ bool preparePlatform(bool forTheUser)
 
 int main(int argc, char* argv[])
 {
+    // Help, refusals and messages in the locale's language; English where it asks for none.
+    const std::optional<UiLanguage> language = localeLanguageOfEnvironment();
+    if (language)
+        loadTranslation(*language, QFile::decodeName(runningProgramFolder().c_str()));
     std::string error;
     std::optional<ProgramArguments> arguments =
         parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -369,7 +381,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     catcher.reset();
     QApplication::setApplicationName(QStringLiteral("nameart"));
-    installTranslation(uiLanguageOfEnvironment(), QApplication::applicationDirPath());
+    if (language)
+        installTranslation(*language, QApplication::applicationDirPath());
     QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "好友头像拼名字"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     if (arguments->renderPage)

@@ -4,6 +4,7 @@
 #include "app/DisplayPlatform.h"
 #include "app/ProgramVersion.h"
 
+#include "HelpText.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
@@ -234,6 +235,51 @@ TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)
     EXPECT_EQ(tooLong.exitCode, 2);
     EXPECT_TRUE(tooLong.err.starts_with("nameart: --timeout 2147484 is longer than a timer"))
         << tooLong.err;
+}
+
+// --help and the refusals speak the locale's language, as the window does; the C locale, a
+// script's bare environment, reads English. The options keep their names.
+TEST_F(ProgramWithoutDisplay, HelpAndRefusalsInTheLocalesLanguage)
+{
+    const struct
+    {
+        const char* environment;
+        bool chinese;
+    } cases[] = {
+        {"LANG=zh_CN.UTF-8", true},    {"LANGUAGE=zh_CN:en LANG=de_DE.UTF-8", true},
+        {"LANG=en_US.UTF-8", false},   {"LANG=C.UTF-8", false},
+        {"LANGUAGE=zh LANG=C", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const auto runIn = [&](const std::vector<std::string>& args) {
+            std::vector<std::string> command{NAMEART_PROGRAM};
+            command.insert(command.end(), args.begin(), args.end());
+            return runProgram(command, "/dev/null", folder,
+                              std::string("env -i PATH=/usr/bin:/bin ") + c.environment);
+        };
+        const ProcessRun help = runIn({"--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.starts_with(c.chinese ? "用法：nameart [--site URL] "
+                                                   : "usage: nameart [--site URL] "))
+            << help.out;
+        expectEveryOptionDescribedIn(help.out, programHelp(), c.chinese);
+        if (!c.chinese)
+            EXPECT_EQ(help.out, programHelp());
+
+        const ProcessRun refused = runIn({"--mode", "poster"});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.err.starts_with(c.chinese
+                                                ? "nameart: --mode 的值无效：poster\n用法：nameart "
+                                                : "nameart: bad value for --mode: poster\nusage: "))
+            << refused.err;
+        const ProcessRun unread = runIn({"--auto", "--password-file", folder.file("none")});
+        EXPECT_EQ(unread.exitCode, 1);
+        EXPECT_TRUE(unread.err.starts_with(
+            (c.chinese ? "nameart: 无法读取密码文件 " : "nameart: cannot read the password file ") +
+            folder.file("none")))
+            << unread.err;
+    }
 }
 
 // The program speaks the locale's language: the English translation is found beside it; C and
