@@ -264,8 +264,9 @@ TEST_F(ProgramWithoutDisplay, HelpAndRefusalsInTheLocalesLanguage)
                                                    : "usage: nameart [--site URL] "))
             << help.out;
         expectEveryOptionDescribedIn(help.out, programHelp(), c.chinese);
-        if (!c.chinese)
+        if (!c.chinese) {
             EXPECT_EQ(help.out, programHelp());
+        }
 
         const ProcessRun refused = runIn({"--mode", "poster"});
         EXPECT_EQ(refused.exitCode, 2);

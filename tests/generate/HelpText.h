@@ -13,17 +13,22 @@ struct DescribedOption
     std::string description;
 };
 
-// The options of a help text: an option's line begins with "  -", its description follows
-// after two blanks or on the lines below it, which begin with blanks.
+// The options of a help text: an option's line begins with "  -", its description at the
+// column of the first line that has one beside its option, or on the lines below it, which
+// begin with blanks.
 inline std::vector<DescribedOption> describedOptions(const std::string& help)
 {
     std::vector<DescribedOption> options;
+    std::size_t column = std::string::npos;
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("  -")) {
-            const std::size_t gap = line.find("  ", 2);
-            options.push_back({line.substr(2, gap == std::string::npos ? gap : gap - 2),
-                               gap == std::string::npos ? "" : line.substr(gap)});
+            if (column == std::string::npos && line.find("  ", 2) != std::string::npos)
+                column = line.find_first_not_of(' ', line.find("  ", 2));
+            const bool beside = column < line.size() && line[column - 1] == ' ';
+            std::string option = line.substr(2, beside ? column - 2 : std::string::npos);
+            option.erase(option.find_last_not_of(' ') + 1);
+            options.push_back({option, beside ? line.substr(column) : ""});
         } else if (line.starts_with("    ") && !options.empty()) {
             options.back().description += line;
         } else {

@@ -381,8 +381,9 @@ TEST_F(NameArtGenTest, HelpAndMessagesInTheLocalesLanguage)
                                                    : "usage: nameart-gen [--mode art|table] "))
             << help.out;
         expectEveryOptionDescribedIn(help.out, english, c.chinese);
-        if (!c.chinese)
+        if (!c.chinese) {
             EXPECT_EQ(help.out, english);
+        }
 
         const ProcessRun refused = run({"--colour"}, payloadFile_, c.environment);
         EXPECT_EQ(refused.exitCode, 2);
