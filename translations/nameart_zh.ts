@@ -67,6 +67,26 @@
         <translation>要画的名字</translation>
     </message>
     <message>
+        <source>cell and avatar width, written as given (default: the window&apos;s)</source>
+        <translation>单元格和头像的宽度，按原样写入（默认：窗口中的值）</translation>
+    </message>
+    <message>
+        <source>cell and avatar height, written as given (default: the window&apos;s)</source>
+        <translation>单元格和头像的高度，按原样写入（默认：窗口中的值）</translation>
+    </message>
+    <message>
+        <source>blank rows after each character, the number N begins with (default: the window&apos;s)</source>
+        <translation>每个字后面的空行数（“间隔”），取 N 开头的数字（默认：窗口中的值）</translation>
+    </message>
+    <message>
+        <source>avatars to a table row, the number N begins with; 0 never ends a row (default: the window&apos;s)</source>
+        <translation>好友列表每行的头像个数（“每行个数”），取 N 开头的数字；0 表示从不换行（默认：窗口中的值）</translation>
+    </message>
+    <message>
+        <source>art mode: friends follow each other on the drawn dots only, so none repeats before every friend has appeared (default: the window&apos;s choice)</source>
+        <translation>生成名字时：好友只依次排在点亮的点上，所有好友都出现之前没有人重复（即“好友不重复”；默认：窗口中的选择）</translation>
+    </message>
+    <message>
         <source>dots a side of each drawn character (default 16, the dot-matrix font; 24 and 32 come from an outline font and hold more friends)</source>
         <translation>每个字每边的点数（“点阵”；默认 16，用点阵字库；24 和 32 取自轮廓字体，能容纳更多好友）</translation>
     </message>

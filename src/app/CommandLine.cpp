@@ -118,6 +118,31 @@ std::vector<CommandLineOption> options(ProgramArguments& a)
          oneOf(a, &ProgramArguments::friends, {"members", "commenters", "all"})},
         {"--name", "TEXT", commandLineText("CommandLine", "the name to draw"),
          text(a, &ProgramArguments::name)},
+        {"--width", "W",
+         commandLineText("CommandLine",
+                         "cell and avatar width, written as given (default: the window's)"),
+         text(a, &ProgramArguments::width)},
+        {"--height", "H",
+         commandLineText("CommandLine",
+                         "cell and avatar height, written as given (default: the window's)"),
+         text(a, &ProgramArguments::height)},
+        {"--blank-rows", "N",
+         commandLineText(
+             "CommandLine",
+             "blank rows after each character, the number N begins with (default: the window's)"),
+         text(a, &ProgramArguments::blankRows)},
+        {"--per-row", "N",
+         commandLineText(
+             "CommandLine",
+             "avatars to a table row, the number N begins with; 0 never ends a row (default: the "
+             "window's)"),
+         text(a, &ProgramArguments::perRow)},
+        {"--every-friend", "",
+         commandLineText(
+             "CommandLine",
+             "art mode: friends follow each other on the drawn dots only, so none repeats before "
+             "every friend has appeared (default: the window's choice)"),
+         flag(a, &ProgramArguments::everyFriend)},
         {"--glyph-size", "16|24|32",
          commandLineText(
              "CommandLine",

@@ -5,6 +5,7 @@
 #include "app/WindowSettings.h"
 #include "sites/SiteProfileFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -45,6 +46,16 @@ void fillFromCommandLine(FormMain& form, const ProgramArguments& arguments,
     // After the profile, which brings its own default source.
     if (arguments.friends && form.chooseFriendSource(QString::fromStdString(*arguments.friends)))
         setForThisRun(form.CmbFriends, settings);
+    for (const auto& [value, box] : {std::pair{&arguments.width, form.TxtWidth},
+                                     {&arguments.height, form.TxtHeight},
+                                     {&arguments.blankRows, form.TextLine},
+                                     {&arguments.perRow, form.TextNtd}})
+        if (*value)
+            setText(box, **value, settings);
+    if (arguments.everyFriend) {
+        form.ChkEveryFriend->setChecked(true);
+        setForThisRun(form.ChkEveryFriend, settings);
+    }
     if (arguments.glyphSize) {
         form.setGlyphSize(std::stoi(*arguments.glyphSize));
         setForThisRun(form.CmbGlyphSize, settings);

@@ -52,6 +52,23 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     EXPECT_EQ(arguments.glyphFont, "/f.ttf");
 }
 
+// The page's settings, with nameart-gen's names: texts taken as given, the boxes' own.
+TEST(CommandLineTest, PageSettingsAsNameartGenTakesThem)
+{
+    const ProgramArguments given = parsed({"--width", "24", "--height=20px", "--blank-rows", "2a",
+                                           "--per-row", "0", "--every-friend"});
+    EXPECT_EQ(given.width, "24");
+    EXPECT_EQ(given.height, "20px");
+    EXPECT_EQ(given.blankRows, "2a");
+    EXPECT_EQ(given.perRow, "0");
+    EXPECT_TRUE(given.everyFriend);
+    const ProgramArguments none = parsed({});
+    EXPECT_FALSE(none.width || none.height || none.blankRows || none.perRow || none.everyFriend);
+    std::string error;
+    EXPECT_FALSE(parseProgramArguments({"--every-friend=yes"}, error));
+    EXPECT_EQ(error, "--every-friend takes no value");
+}
+
 TEST(CommandLineTest, SiteIsAProfileAndABase)
 {
     const ProgramArguments chosen = parsed({"--profile", "wordpress", "--site", "https://h/club"});
@@ -174,6 +191,11 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
                                "--mode MODE",
                                "--friends SOURCE",
                                "--name TEXT",
+                               "--width W",
+                               "--height H",
+                               "--blank-rows N",
+                               "--per-row N",
+                               "--every-friend",
                                "--auto",
                                "--timeout SECONDS",
                                "--page-timeout SECONDS",
