@@ -640,6 +640,14 @@ void FormMain::takeValuesForThisRun(const ValuesForThisRun& values)
     setText(TxtSite, values.site);
     if (values.friends && chooseFriendSource(*values.friends))
         holdForThisRun(CmbFriends);
+    setText(TxtWidth, values.width);
+    setText(TxtHeight, values.height);
+    setText(TextLine, values.blankRows);
+    setText(TextNtd, values.perRow);
+    if (values.everyFriend) {
+        ChkEveryFriend->setChecked(true);
+        holdForThisRun(ChkEveryFriend);
+    }
     if (values.glyphSize) {
         setGlyphSize(*values.glyphSize);
         holdForThisRun(CmbGlyphSize);

@@ -15,6 +15,12 @@ struct ValuesForThisRun
     std::optional<QString> site;
     // "members", "commenters" or "all"; chosen after the profile, which brings its own default.
     std::optional<QString> friends;
+    // The settings boxes' texts, as typed.
+    std::optional<QString> width;
+    std::optional<QString> height;
+    std::optional<QString> blankRows;
+    std::optional<QString> perRow;
+    bool everyFriend = false; // given: each friend once; not given: the box as it is
     std::optional<int> glyphSize;
     std::optional<QString> glyphFontPath; // for this run only, and never kept
     std::optional<bool> friendTable;      // the mode: the friend table, or else name art

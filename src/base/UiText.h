@@ -21,3 +21,13 @@ std::string withArguments(const std::string& pattern, std::initializer_list<std:
 // Marks a text for translation where it is only stored (in a table), to be passed to uiText
 // with the same context later.
 #define NAMEART_TEXT_NOOP(context, source) source
+
+// The command lines' help and messages are written in English, which scripts in a bare
+// environment read; the Chinese translation is the other way round. Translated through the same
+// hook, but marked apart, so that each translation file gathers the texts written in the
+// language it does not speak.
+inline std::string commandLineText(const char* context, const char* source)
+{
+    return uiText(context, source);
+}
+#define NAMEART_COMMAND_LINE_TEXT_NOOP(context, source) source

@@ -4,6 +4,7 @@
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
 #include "automation/TaskStatus.h"
+#include "base/UiText.h"
 #include "browser/Browser.h"
 #include "browser/LoadFailure.h"
 #include "sites/SiteProfile.h"
@@ -51,7 +52,8 @@ AutoDemo::AutoDemo(FormMain& form, AutoMessageBoxes& boxes, Options options, QOb
 void AutoDemo::start()
 {
     QTimer::singleShot(m_options.timeoutSeconds * 1000, this, [this] {
-        fail(QStringLiteral("time limit of %1 s reached").arg(m_options.timeoutSeconds));
+        fail(QString::fromStdString(commandLineText("AutoDemo", "time limit of %1 s reached"))
+                 .arg(m_options.timeoutSeconds));
     });
     QTimer::singleShot(0, this, [this] {
         m_clock.start();
@@ -118,7 +120,8 @@ void AutoDemo::publish()
     m_publishing = true;
     m_form.WebMain->setSilent(true);
     if (!m_form.WebMain->Click(QStringLiteral("publish")))
-        fail(QStringLiteral("the blog page has no publish button"));
+        fail(QString::fromStdString(
+            commandLineText("AutoDemo", "the blog page has no publish button")));
 }
 
 void AutoDemo::onPageLoaded()
@@ -164,7 +167,7 @@ void AutoDemo::savePicture()
 {
     PictureSaver& saver = m_form.pictureSaver();
     if (!saver.hasPage())
-        return fail(QStringLiteral("no page was generated"));
+        return fail(QString::fromStdString(commandLineText("AutoDemo", "no page was generated")));
     PictureMaker& maker = saver.maker();
     connect(&maker, &PictureMaker::undecodableTypes, this, [](const QString& text) {
         printLine(stderr, QStringLiteral("nameart --auto: ") + text);
@@ -185,7 +188,8 @@ QString AutoDemo::saveScreenshot(const QString& fileName)
     QDir().mkpath(m_options.screenshotFolder);
     const QString path = QDir(m_options.screenshotFolder).absoluteFilePath(fileName);
     if (!m_form.grab().save(path)) {
-        fail(QStringLiteral("cannot save the screenshot ") + path);
+        fail(QString::fromStdString(commandLineText("AutoDemo", "cannot save the screenshot %1"))
+                 .arg(path));
         return {};
     }
     return path;

@@ -1,5 +1,6 @@
 #include "program/CommandLine.h"
 
+#include "base/UiText.h"
 #include "program/OptionParser.h"
 #include "program/ProgramVersion.h"
 #include "sites/SiteProfile.h"
@@ -71,71 +72,134 @@ std::function<bool(const std::string&)> flag(ProgramArguments& arguments,
 std::vector<CommandLineOption> options(ProgramArguments& a)
 {
     return {
-        {"--site", "URL", "base address of the site (default: the profile's own)", site(a)},
+        {"--site", "URL",
+         commandLineText("CommandLine", "base address of the site (default: the profile's own)"),
+         site(a)},
         {"--profile", "NAME|FILE",
-         "the site: a profile's id (see --list-profiles; default renren) or a profile file",
+         commandLineText(
+             "CommandLine",
+             "the site: a profile's id (see --list-profiles; default renren) or a profile file"),
          text(a, &ProgramArguments::profile)},
-        {"--email", "TEXT", "account e-mail to fill in", text(a, &ProgramArguments::email)},
+        {"--email", "TEXT", commandLineText("CommandLine", "account e-mail to fill in"),
+         text(a, &ProgramArguments::email)},
         {"--password", "TEXT",
-         "account password to fill in; other local users can read it in the process list "
-         "(ps): --password-file or --password-stdin keep it to you",
+         commandLineText(
+             "CommandLine",
+             "account password to fill in; other local users can read it in the process list "
+             "(ps): --password-file or --password-stdin keep it to you"),
          text(a, &ProgramArguments::password)},
         {"--password-file", "FILE",
-         "read the password from the first line of FILE, which only you may read (chmod 600)",
+         commandLineText(
+             "CommandLine",
+             "read the password from the first line of FILE, which only you may read (chmod 600)"),
          text(a, &ProgramArguments::passwordFile)},
-        {"--password-stdin", "", "read the password from one line of standard input",
+        {"--password-stdin", "",
+         commandLineText("CommandLine", "read the password from one line of standard input"),
          flag(a, &ProgramArguments::passwordStdin)},
         {"--remember-password", "",
-         "keep the password in the desktop's secret store once the site accepts it; "
-         "--auto without a password uses the stored one",
+         commandLineText(
+             "CommandLine",
+             "keep the password in the desktop's secret store once the site accepts it; "
+             "--auto without a password uses the stored one"),
          flag(a, &ProgramArguments::rememberPassword)},
         {"--forget-password", "",
-         "remove the stored password of the site and --email from the secret store and exit",
+         commandLineText(
+             "CommandLine",
+             "remove the stored password of the site and --email from the secret store and exit"),
          flag(a, &ProgramArguments::forgetPassword)},
-        {"--mode", "MODE", "art (name art, the default) or table (friend table)",
+        {"--mode", "MODE",
+         commandLineText("CommandLine", "art (name art, the default) or table (friend table)"),
          oneOf(a, &ProgramArguments::mode, {"art", "table"})},
         {"--friends", "SOURCE",
-         "where a blog's friends come from: members, commenters or all (default: the "
-         "profile's; a site with one source ignores it)",
+         commandLineText(
+             "CommandLine",
+             "where a blog's friends come from: members, commenters or all (default: the "
+             "profile's; a site with one source ignores it)"),
          oneOf(a, &ProgramArguments::friends, {"members", "commenters", "all"})},
-        {"--name", "TEXT", "the name to draw", text(a, &ProgramArguments::name)},
+        {"--name", "TEXT", commandLineText("CommandLine", "the name to draw"),
+         text(a, &ProgramArguments::name)},
+        {"--width", "W",
+         commandLineText("CommandLine",
+                         "cell and avatar width, written as given (default: the window's)"),
+         text(a, &ProgramArguments::width)},
+        {"--height", "H",
+         commandLineText("CommandLine",
+                         "cell and avatar height, written as given (default: the window's)"),
+         text(a, &ProgramArguments::height)},
+        {"--blank-rows", "N",
+         commandLineText(
+             "CommandLine",
+             "blank rows after each character, the number N begins with (default: the window's)"),
+         text(a, &ProgramArguments::blankRows)},
+        {"--per-row", "N",
+         commandLineText(
+             "CommandLine",
+             "avatars to a table row, the number N begins with; 0 never ends a row (default: the "
+             "window's)"),
+         text(a, &ProgramArguments::perRow)},
+        {"--every-friend", "",
+         commandLineText(
+             "CommandLine",
+             "art mode: friends follow each other on the drawn dots only, so none repeats before "
+             "every friend has appeared (default: the window's choice)"),
+         flag(a, &ProgramArguments::everyFriend)},
         {"--glyph-size", "16|24|32",
-         "dots a side of each drawn character (default 16, the dot-matrix font; 24 and 32 come "
-         "from an outline font and hold more friends)",
+         commandLineText(
+             "CommandLine",
+             "dots a side of each drawn character (default 16, the dot-matrix font; 24 and 32 come "
+             "from an outline font and hold more friends)"),
          oneOf(a, &ProgramArguments::glyphSize, {"16", "24", "32"})},
         {"--glyph-font", "FILE",
-         "the outline font for 24 and 32 dots (default: the machine's fonts for the name, "
-         "through fontconfig)",
+         commandLineText(
+             "CommandLine",
+             "the outline font for 24 and 32 dots (default: the machine's fonts for the name, "
+             "through fontconfig)"),
          path(a, &ProgramArguments::glyphFont)},
-        {"--auto", "", "run one task unattended, save two screenshots and exit",
+        {"--auto", "",
+         commandLineText("CommandLine", "run one task unattended, save two screenshots and exit"),
          flag(a, &ProgramArguments::autoRun)},
         {"--timeout", "SECONDS",
-         "time limit: of the whole task of --auto (default 120), of the avatars of --render "
-         "(default 30); at most 2147483 (24 days)",
+         commandLineText(
+             "CommandLine",
+             "time limit: of the whole task of --auto (default 120), of the avatars of --render "
+             "(default 30); at most 2147483 (24 days)"),
          seconds(a, &ProgramArguments::timeoutSeconds)},
         {"--page-timeout", "SECONDS",
-         "how long a task waits for a page before asking whether to go on waiting (default 60; "
-         "at most 2147483)",
+         commandLineText(
+             "CommandLine",
+             "how long a task waits for a page before asking whether to go on waiting (default 60; "
+             "at most 2147483)"),
          seconds(a, &ProgramArguments::pageTimeoutSeconds)},
         {"--screenshots", "DIR",
-         "folder for the screenshots of --auto (default: ../screenshots from the "
-         "program's folder, or ~/Pictures/nameart when that folder takes no files)",
+         commandLineText(
+             "CommandLine",
+             "folder for the screenshots of --auto (default: ../screenshots from the "
+             "program's folder, or ~/Pictures/nameart when that folder takes no files)"),
          text(a, &ProgramArguments::screenshotFolder)},
-        {"--png", "FILE", "with --auto or --render: save the picture of the page there (PNG)",
+        {"--png", "FILE",
+         commandLineText("CommandLine",
+                         "with --auto or --render: save the picture of the page there (PNG)"),
          text(a, &ProgramArguments::pngPath)},
         {"--render", "PAGE",
-         "make the picture of a page file written by nameart-gen or the window into --png "
-         "FILE, with no task and no window, and exit",
+         commandLineText(
+             "CommandLine",
+             "make the picture of a page file written by nameart-gen or the window into --png "
+             "FILE, with no task and no window, and exit"),
          text(a, &ProgramArguments::renderPage)},
         {"--list-profiles", "",
-         "list the site profiles found, and those left out and why, and exit",
+         commandLineText("CommandLine",
+                         "list the site profiles found, and those left out and why, and exit"),
          flag(a, &ProgramArguments::listProfiles)},
         {"--verbose", "",
-         "print each page of the task (asked for, arrived, status, size) and each step's "
-         "beginning and end, with their times, on standard error",
+         commandLineText(
+             "CommandLine",
+             "print each page of the task (asked for, arrived, status, size) and each step's "
+             "beginning and end, with their times, on standard error"),
          flag(a, &ProgramArguments::verbose)},
-        {"--help", "", "show this text and exit", flag(a, &ProgramArguments::help)},
-        {"--version", "", "show the version and exit", flag(a, &ProgramArguments::version)},
+        {"--help", "", commandLineText("CommandLine", "show this text and exit"),
+         flag(a, &ProgramArguments::help)},
+        {"--version", "", commandLineText("CommandLine", "show the version and exit"),
+         flag(a, &ProgramArguments::version)},
     };
 }
 
@@ -148,9 +212,10 @@ std::optional<std::string> limitTooLong(const ProgramArguments& arguments)
     };
     for (const auto& [name, seconds] : limits)
         if (seconds > kLongestTimeLimitSeconds)
-            return std::string(name) + " " + std::to_string(seconds) +
-                   " is longer than a timer can hold: at most " +
-                   std::to_string(kLongestTimeLimitSeconds) + " seconds (24 days)";
+            return withArguments(
+                commandLineText("CommandLine", "%1 %2 is longer than a timer can hold: at most "
+                                               "%3 seconds (24 days)"),
+                {name, std::to_string(seconds), std::to_string(kLongestTimeLimitSeconds)});
     return std::nullopt;
 }
 
@@ -160,14 +225,16 @@ std::optional<std::string> passwordRefusal(const ProgramArguments& arguments)
     const int given = int(arguments.password.has_value()) +
                       int(arguments.passwordFile.has_value()) + int(arguments.passwordStdin);
     if (given > 1)
-        return "--password, --password-file and --password-stdin exclude each other";
+        return commandLineText(
+            "CommandLine", "--password, --password-file and --password-stdin exclude each other");
     if (arguments.passwordFile && arguments.passwordFile->empty())
-        return "--password-file needs a file name";
+        return commandLineText("CommandLine", "--password-file needs a file name");
     if (arguments.forgetPassword) {
         if (given > 0 || arguments.rememberPassword || arguments.autoRun || arguments.renderPage)
-            return "--forget-password goes with --email and the site only";
+            return commandLineText("CommandLine",
+                                   "--forget-password goes with --email and the site only");
         if (!arguments.email || arguments.email->empty())
-            return "--forget-password needs --email";
+            return commandLineText("CommandLine", "--forget-password needs --email");
     }
     return std::nullopt;
 }
@@ -180,7 +247,8 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
     ProgramArguments arguments;
     const std::optional<std::string> refused =
         parseOptions(args, options(arguments), [](const std::string& operand) {
-            return std::optional<std::string>("unexpected argument " + operand);
+            return std::optional<std::string>(
+                withArguments(commandLineText("CommandLine", "unexpected argument %1"), {operand}));
         });
     if (refused) {
         error = *refused;
@@ -193,7 +261,7 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
         return std::nullopt;
     }
     if (arguments.profile && arguments.profile->empty()) {
-        error = "--profile needs a name or a file";
+        error = commandLineText("CommandLine", "--profile needs a name or a file");
         return std::nullopt;
     }
     if (const std::optional<std::string> refusal = passwordRefusal(arguments)) {
@@ -201,16 +269,16 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
         return std::nullopt;
     }
     if (arguments.renderPage && !arguments.pngPath) {
-        error = "--render needs --png FILE";
+        error = commandLineText("CommandLine", "--render needs --png FILE");
         return std::nullopt;
     }
     if (arguments.pngPath && !arguments.autoRun && !arguments.renderPage) {
-        error = "--png goes with --auto or --render";
+        error = commandLineText("CommandLine", "--png goes with --auto or --render");
         return std::nullopt;
     }
     if ((arguments.pngPath && arguments.pngPath->empty()) ||
         (arguments.renderPage && arguments.renderPage->empty())) {
-        error = "--png and --render need a file name";
+        error = commandLineText("CommandLine", "--png and --render need a file name");
         return std::nullopt;
     }
     return arguments;
@@ -219,15 +287,17 @@ std::optional<ProgramArguments> parseProgramArguments(const std::vector<std::str
 std::string programUsage()
 {
     ProgramArguments unused;
-    return "usage: nameart " + optionsSynopsis(options(unused));
+    return usageLine("nameart", optionsSynopsis(options(unused)));
 }
 
 std::string programHelp()
 {
     ProgramArguments unused;
-    return programUsage() +
-           "\n\nDraws a name with your friends' avatars and puts it into a blog entry.\n\n" +
-           optionsHelp(options(unused));
+    return programUsage() + "\n\n" +
+           commandLineText(
+               "CommandLine",
+               "Draws a name with your friends' avatars and puts it into a blog entry.") +
+           "\n\n" + optionsHelp(options(unused));
 }
 
 std::string programVersionLine()

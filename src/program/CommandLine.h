@@ -26,6 +26,12 @@ struct ProgramArguments
     std::optional<std::string> mode;         // "art" or "table"
     std::optional<std::string> friends;      // "members", "commenters" or "all"
     std::optional<std::string> name;
+    // The page's settings, as nameart-gen takes them: the boxes' texts, written as given.
+    std::optional<std::string> width;
+    std::optional<std::string> height;
+    std::optional<std::string> blankRows;
+    std::optional<std::string> perRow;
+    bool everyFriend = false;             // 好友不重复: each friend once before any repeats
     std::optional<std::string> glyphSize; // "16", "24" or "32"
     std::optional<std::string> glyphFont; // an outline font file for 24 and 32
     bool autoRun = false;

@@ -24,6 +24,11 @@ ValuesForThisRun valuesForThisRun(const ProgramArguments& arguments)
         values.profileId = QString::fromStdString(profileIdOf(*arguments.profile));
     values.site = text(arguments.site);
     values.friends = text(arguments.friends);
+    values.width = text(arguments.width);
+    values.height = text(arguments.height);
+    values.blankRows = text(arguments.blankRows);
+    values.perRow = text(arguments.perRow);
+    values.everyFriend = arguments.everyFriend;
     if (arguments.glyphSize)
         values.glyphSize = std::stoi(*arguments.glyphSize);
     values.glyphFontPath = text(arguments.glyphFont);

@@ -1,5 +1,7 @@
 #include "program/DisplayPlatform.h"
 
+#include "base/UiText.h"
+
 #include <string_view>
 
 namespace {
@@ -18,9 +20,11 @@ std::string_view platformName(std::string_view platform)
 
 std::string whatItNeeds(bool forTheUser)
 {
-    return forTheUser ? "start nameart in a desktop session, or run nameart --auto, which needs "
-                        "no display"
-                      : "unset DISPLAY and WAYLAND_DISPLAY to run it off screen";
+    return forTheUser ? commandLineText("DisplayPlatform",
+                                        "start nameart in a desktop session, or run nameart "
+                                        "--auto, which needs no display")
+                      : commandLineText("DisplayPlatform",
+                                        "unset DISPLAY and WAYLAND_DISPLAY to run it off screen");
 }
 
 } // namespace
@@ -32,22 +36,30 @@ PlatformChoice choosePlatform(bool forTheUser, const DisplayEnvironment& environ
         // Qt's X platform cannot start without an X display; the others find their own.
         if (platformName(environment.qpaPlatform) == "xcb" && !isSet(environment.display))
             return {{},
-                    "nameart: QT_QPA_PLATFORM=" + std::string(environment.qpaPlatform) +
-                        " needs an X display, and DISPLAY is not set"};
+                    "nameart: " +
+                        withArguments(commandLineText("DisplayPlatform",
+                                                      "QT_QPA_PLATFORM=%1 needs an X display, "
+                                                      "and DISPLAY is not set"),
+                                      {environment.qpaPlatform})};
         return {};
     }
     if (display)
         return {};
     if (forTheUser)
         return {{},
-                "nameart: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
-                "is set): " +
-                    whatItNeeds(true)};
+                "nameart: " +
+                    withArguments(commandLineText("DisplayPlatform",
+                                                  "no display to show the window on (neither "
+                                                  "DISPLAY nor WAYLAND_DISPLAY is set): %1"),
+                                  {whatItNeeds(true)})};
     return {"offscreen", {}};
 }
 
 std::string platformFailureLine(const std::string& platform, bool forTheUser)
 {
-    return "nameart: the display could not be opened (Qt platform \"" + platform +
-           "\"): " + whatItNeeds(forTheUser);
+    return "nameart: " +
+           withArguments(
+               commandLineText("DisplayPlatform",
+                               "the display could not be opened (Qt platform \"%1\"): %2"),
+               {platform, whatItNeeds(forTheUser)});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +13,9 @@
 bool sandboxNeedsTurningOff(bool root, const char* disableSandbox, const char* chromiumFlags);
 
 // The line nameart prints when it turns the sandbox off.
-inline constexpr const char* kRootSandboxNotice =
-    "nameart: running as root: the browser engine's sandbox is off (run nameart as a normal user "
-    "to keep it)";
+inline constexpr const char* kRootSandboxNotice = NAMEART_COMMAND_LINE_TEXT_NOOP(
+    "EngineEnvironment", "nameart: running as root: the browser engine's sandbox is off (run "
+                         "nameart as a normal user to keep it)");
 
 // The engine's lines at every start that tell the user nothing: its search for a GPU, which a
 // machine without one, or the offscreen platform, fails (Qt 6.8), and its sandbox turned off,

@@ -1,5 +1,6 @@
 #include "program/EngineStart.h"
 
+#include "base/UiText.h"
 #include "program/EngineEnvironment.h"
 
 #include <QByteArray>
@@ -49,7 +50,8 @@ void prepareEngine()
     if (sandboxNeedsTurningOff(::geteuid() == 0, std::getenv("QTWEBENGINE_DISABLE_SANDBOX"),
                                std::getenv("QTWEBENGINE_CHROMIUM_FLAGS"))) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        std::fprintf(stderr, "%s\n", kRootSandboxNotice);
+        std::fprintf(stderr, "%s\n",
+                     commandLineText("EngineEnvironment", kRootSandboxNotice).c_str());
     }
 }
 

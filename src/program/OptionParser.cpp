@@ -1,5 +1,7 @@
 #include "program/OptionParser.h"
 
+#include "base/UiText.h"
+
 #include <algorithm>
 
 namespace {
@@ -39,20 +41,21 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const CommandLineOption* option = findOption(options, name);
         if (option == nullptr)
-            return "unknown option " + name;
+            return withArguments(commandLineText("OptionParser", "unknown option %1"), {name});
         std::string value;
         if (option->valueName.empty()) {
             if (equals != std::string::npos)
-                return name + " takes no value";
+                return withArguments(commandLineText("OptionParser", "%1 takes no value"), {name});
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else if (k + 1 < args.size()) {
             value = args[++k];
         } else {
-            return name + " needs a value";
+            return withArguments(commandLineText("OptionParser", "%1 needs a value"), {name});
         }
         if (!option->take(value))
-            return "bad value for " + name + ": " + value;
+            return withArguments(commandLineText("OptionParser", "bad value for %1: %2"),
+                                 {name, value});
     }
     return std::nullopt;
 }
@@ -65,15 +68,30 @@ std::string optionsSynopsis(const std::vector<CommandLineOption>& options)
     return synopsis;
 }
 
+std::string usageLine(const std::string& program, const std::string& synopsis)
+{
+    return withArguments(commandLineText("OptionParser", "usage: %1 %2"), {program, synopsis});
+}
+
 std::string optionsHelp(const std::vector<CommandLineOption>& options)
 {
-    std::size_t column = 0;
+    std::size_t widest = 0;
     for (const CommandLineOption& option : options)
-        column = std::max(column, withValueName(option).size());
+        widest = std::max(widest, withValueName(option).size());
+    return optionsHelp(options, widest + 4);
+}
+
+std::string optionsHelp(const std::vector<CommandLineOption>& options, std::size_t column)
+{
+    const std::string indent(column, ' ');
     std::string help;
     for (const CommandLineOption& option : options) {
-        const std::string left = withValueName(option);
-        help += "  " + left + std::string(column - left.size() + 2, ' ') + option.help + "\n";
+        const std::string left = "  " + withValueName(option);
+        help += left.size() < column ? left + std::string(column - left.size(), ' ')
+                                     : left + "\n" + indent;
+        for (const char c : option.help)
+            help += c == '\n' ? "\n" + indent : std::string(1, c);
+        help += "\n";
     }
     return help;
 }

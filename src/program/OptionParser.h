@@ -29,5 +29,11 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args,
 // "[--mode MODE] [--auto]": the options as the usage line shows them.
 std::string optionsSynopsis(const std::vector<CommandLineOption>& options);
 
-// One line per option, its help text in a column of its own.
+// "usage: nameart [--mode MODE] ...": the usage line of a program.
+std::string usageLine(const std::string& program, const std::string& synopsis);
+
+// One line per option, its help text in a column of its own just right of the widest option.
 std::string optionsHelp(const std::vector<CommandLineOption>& options);
+// The same with the help texts beginning at that column: an option that reaches it has its
+// help on the next line. A help text's own line breaks begin at the column too.
+std::string optionsHelp(const std::vector<CommandLineOption>& options, std::size_t column);

@@ -1,5 +1,6 @@
 #include "program/PasswordOptions.h"
 
+#include "base/UiText.h"
 #include "program/CommandLine.h"
 #include "secrets/PasswordInput.h"
 #include "secrets/PasswordStore.h"
@@ -11,7 +12,8 @@ namespace {
 
 QString storedAccount(const std::string& siteBase, const QString& account)
 {
-    return QStringLiteral("%1 at %2").arg(account, QString::fromStdString(siteBase));
+    return QString::fromStdString(commandLineText("main", "%1 at %2"))
+        .arg(account, QString::fromStdString(siteBase));
 }
 
 } // namespace
@@ -48,8 +50,9 @@ int forgetPassword(PasswordStore& store, const std::string& siteBase, const QStr
         printError(answer.reason);
         return 1;
     }
-    printError(QStringLiteral("no password is stored any more for ") +
-               storedAccount(siteBase, account));
+    printError(
+        QString::fromStdString(commandLineText("main", "no password is stored any more for %1"))
+            .arg(storedAccount(siteBase, account)));
     return 0;
 }
 
@@ -61,9 +64,10 @@ std::optional<QString> storedPassword(PasswordStore& store, const std::string& s
         [&](PasswordStore::Answered answered) { store.read(key, std::move(answered)); });
     if (answer.ok())
         return answer.password;
-    QString line = QStringLiteral("no password given (--password-file, --password-stdin) and "
-                                  "none stored for ") +
-                   storedAccount(siteBase, account);
+    QString line =
+        QString::fromStdString(commandLineText("main", "no password given (--password-file, "
+                                                       "--password-stdin) and none stored for %1"))
+            .arg(storedAccount(siteBase, account));
     if (!answer.reason.isEmpty())
         line += QStringLiteral(": ") + answer.reason;
     printError(line);

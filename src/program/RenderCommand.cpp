@@ -1,5 +1,6 @@
 #include "program/RenderCommand.h"
 
+#include "base/UiText.h"
 #include "picture/PictureMaker.h"
 
 #include <QEventLoop>
@@ -26,7 +27,8 @@ int renderPageFile(const QString& pagePath, const QString& pngPath, int timeLimi
 {
     QFile file(pagePath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(pagePath, file.errorString()));
+        return fail(QString::fromStdString(commandLineText("RenderCommand", "cannot read %1: %2"))
+                        .arg(pagePath, file.errorString()));
     const QByteArray page = file.readAll();
 
     PictureMaker maker;

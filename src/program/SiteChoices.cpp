@@ -1,5 +1,6 @@
 #include "program/SiteChoices.h"
 
+#include "base/UiText.h"
 #include "generate/ProgramFiles.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,10 @@ std::vector<SiteProfile> siteChoices(const SiteProfileCatalog& catalog,
 void reportLeftOut(const SiteProfileCatalog& catalog)
 {
     for (const LeftOutProfile& left : catalog.leftOut)
-        std::fprintf(stderr, "nameart: site profile left out: %s\n", left.message.c_str());
+        std::fprintf(
+            stderr, "nameart: %s\n",
+            withArguments(commandLineText("main", "site profile left out: %1"), {left.message})
+                .c_str());
 }
 
 QString leftOutNotice(const SiteProfileCatalog& catalog)

@@ -7,27 +7,41 @@
 #include <QFile>
 #include <QTranslator>
 
+namespace {
+
+// One translator for the whole run, kept until the program ends.
+QTranslator& translator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+} // namespace
+
 QString translationFileName(UiLanguage language)
 {
-    if (language == UiLanguage::Chinese)
-        return {};
     return QStringLiteral("nameart_%1.qm").arg(QString::fromLatin1(languageCode(language)));
+}
+
+bool loadTranslation(UiLanguage language, const QString& programFolder)
+{
+    const DataFile file =
+        findDataFile(QFile::encodeName(programFolder).toStdString(),
+                     QFile::encodeName(translationFileName(language)).toStdString());
+    if (!file.found || !translator().load(QFile::decodeName(file.path.c_str())))
+        return false;
+    // Asked directly: an application, which installTranslator needs, may not exist yet.
+    setUiTextTranslator([](const char* context, const char* source) {
+        const QString text = translator().translate(context, source);
+        return text.isEmpty() ? std::string(source) : text.toStdString();
+    });
+    return true;
 }
 
 bool installTranslation(UiLanguage language, const QString& programFolder)
 {
-    const QString fileName = translationFileName(language);
-    if (fileName.isEmpty())
+    if (!loadTranslation(language, programFolder))
         return false;
-    const DataFile file = findDataFile(QFile::encodeName(programFolder).toStdString(),
-                                       QFile::encodeName(fileName).toStdString());
-    // One translator for the whole run, kept until the program ends.
-    static QTranslator translator;
-    if (!file.found || !translator.load(QFile::decodeName(file.path.c_str())))
-        return false;
-    QCoreApplication::installTranslator(&translator);
-    setUiTextTranslator([](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
-    });
+    QCoreApplication::installTranslator(&translator());
     return true;
 }

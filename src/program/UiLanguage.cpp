@@ -35,13 +35,13 @@ std::optional<UiLanguage> translatedLanguage(std::string_view locale)
 
 } // namespace
 
-UiLanguage uiLanguageFor(const LocaleVariables& variables)
+std::optional<UiLanguage> localeLanguageFor(const LocaleVariables& variables)
 {
     const char* locale = isSet(variables.lcAll)        ? variables.lcAll
                          : isSet(variables.lcMessages) ? variables.lcMessages
                                                        : variables.lang;
     if (!isSet(locale) || isCLocale(locale))
-        return UiLanguage::Chinese;
+        return std::nullopt;
     if (isSet(variables.language)) {
         std::string_view list = variables.language;
         while (!list.empty()) {
@@ -54,10 +54,15 @@ UiLanguage uiLanguageFor(const LocaleVariables& variables)
     return translatedLanguage(locale).value_or(UiLanguage::English);
 }
 
-UiLanguage uiLanguageOfEnvironment()
+std::optional<UiLanguage> localeLanguageOfEnvironment()
 {
-    return uiLanguageFor({std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                          std::getenv("LC_MESSAGES"), std::getenv("LANG")});
+    return localeLanguageFor({std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                              std::getenv("LC_MESSAGES"), std::getenv("LANG")});
+}
+
+UiLanguage uiLanguageFor(const LocaleVariables& variables)
+{
+    return localeLanguageFor(variables).value_or(UiLanguage::Chinese);
 }
 
 const char* languageCode(UiLanguage language)

@@ -1,4 +1,5 @@
 #include "browser/TaskTrace.h"
+#include "generate/ProgramFiles.h"
 #include "program/CommandLine.h"
 #include "program/EngineEnvironment.h"
 #include "program/EngineStart.h"
@@ -12,6 +13,7 @@
 #include "program/WindowRun.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <optional>
 
@@ -23,6 +25,10 @@ constexpr int kBadArguments = 2;
 
 int main(int argc, char* argv[])
 {
+    // Help, refusals and messages in the locale's language; English where it asks for none.
+    const std::optional<UiLanguage> language = localeLanguageOfEnvironment();
+    if (language)
+        loadTranslation(*language, QFile::decodeName(runningProgramFolder().c_str()));
     std::string error;
     std::optional<ProgramArguments> arguments =
         parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -72,7 +78,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     catcher.reset();
     QApplication::setApplicationName(QStringLiteral("nameart"));
-    installTranslation(uiLanguageOfEnvironment(), QApplication::applicationDirPath());
+    if (language)
+        installTranslation(*language, QApplication::applicationDirPath());
     QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "好友头像拼名字"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     if (arguments->renderPage)

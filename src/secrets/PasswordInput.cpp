@@ -1,5 +1,7 @@
 #include "secrets/PasswordInput.h"
 
+#include "base/UiText.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,25 +68,35 @@ std::optional<std::string> readPasswordFile(const std::string& path, std::string
     {
     };
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
-        error = "cannot read the password file " + path + ": " + std::strerror(errno);
+        error =
+            withArguments(commandLineText("PasswordInput", "cannot read the password file %1: %2"),
+                          {path, std::strerror(errno)});
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = "the password file " + path + " is not a regular file";
+        error = withArguments(
+            commandLineText("PasswordInput", "the password file %1 is not a regular file"), {path});
         return std::nullopt;
     }
     if (status.st_mode & (S_IRGRP | S_IROTH)) {
-        error = "permissions " + octal(status.st_mode) + " for the password file " + path +
-                " are too open: others can read it (chmod 600 " + path + ")";
+        error = withArguments(commandLineText("PasswordInput",
+                                              "permissions %1 for the password file %2 are "
+                                              "too open: others can read it (chmod 600 %2)"),
+                              {octal(status.st_mode), path});
         return std::nullopt;
     }
     const std::optional<std::string> line = firstLine(file.get());
     if (!line) {
-        error = "cannot read the password file " + path + ": " + std::strerror(errno);
+        error =
+            withArguments(commandLineText("PasswordInput", "cannot read the password file %1: %2"),
+                          {path, std::strerror(errno)});
         return std::nullopt;
     }
     if (line->empty()) {
-        error = "the password file " + path + " has no password on its first line";
+        error =
+            withArguments(commandLineText("PasswordInput",
+                                          "the password file %1 has no password on its first line"),
+                          {path});
         return std::nullopt;
     }
     return line;
@@ -93,17 +105,18 @@ std::optional<std::string> readPasswordFile(const std::string& path, std::string
 std::optional<std::string> readPasswordLine(int fd, std::string& error)
 {
     if (::fcntl(fd, F_GETFD) < 0) {
-        error = "--password-stdin: standard input is closed";
+        error = commandLineText("PasswordInput", "--password-stdin: standard input is closed");
         return std::nullopt;
     }
     const std::optional<std::string> line = firstLine(fd);
     if (!line) {
-        error =
-            std::string("--password-stdin: cannot read standard input: ") + std::strerror(errno);
+        error = withArguments(
+            commandLineText("PasswordInput", "--password-stdin: cannot read standard input: %1"),
+            {std::strerror(errno)});
         return std::nullopt;
     }
     if (line->empty()) {
-        error = "--password-stdin: no password on standard input";
+        error = commandLineText("PasswordInput", "--password-stdin: no password on standard input");
         return std::nullopt;
     }
     return line;

@@ -1,5 +1,6 @@
 #include "sites/SiteProfileCatalog.h"
 
+#include "base/UiText.h"
 #include "generate/InstallLayout.h"
 #include "generate/ProgramFiles.h"
 #include "sites/SiteProfileFile.h"
@@ -74,7 +75,10 @@ std::optional<SiteProfile> chooseSiteProfile(const SiteProfileCatalog& catalog,
         return readSiteProfile(value, error);
     if (const SiteProfile* found = catalog.find(value))
         return *found;
-    error = "no site profile \"" + value + "\" (nameart --list-profiles lists them)";
+    error = withArguments(commandLineText("SiteProfileCatalog",
+                                          "no site profile \"%1\" (nameart --list-profiles lists "
+                                          "them)"),
+                          {value});
     return std::nullopt;
 }
 

@@ -274,6 +274,38 @@ TEST_F(WindowSettingsTest, CommandLineValuesWinForTheirRunAndAreNotKept)
     EXPECT_EQ(shown(), expected);
 }
 
+// The page's settings given as nameart-gen takes them show for their run only; one not given
+// keeps the window's value.
+TEST_F(WindowSettingsTest, PageSettingsGivenOnTheCommandLineAreNotKept)
+{
+    const Shown kept{"kept@site.test", "", "鹿", "28", "26", "3", "12", false, false, 16};
+    start();
+    type(kept);
+    form->close();
+
+    start(
+        {"--width", "40", "--height=44", "--blank-rows", "1", "--per-row", "0", "--every-friend"});
+    Shown given = kept;
+    given.width = "40";
+    given.height = "44";
+    given.blankRows = "1";
+    given.perRow = "0";
+    given.everyFriend = true;
+    EXPECT_EQ(shown(), given);
+    form->TextName->setText("新"); // a box the command line left alone is kept as usual
+    form->close();
+
+    start({"--per-row", "7"});
+    Shown expected = kept;
+    expected.name = "新";
+    expected.perRow = "7";
+    EXPECT_EQ(shown(), expected);
+    form->close();
+    start();
+    expected.perRow = kept.perRow;
+    EXPECT_EQ(shown(), expected);
+}
+
 // The program's own settings file: the usual per-user one, under the configuration folder.
 // (Each test runs in a process of its own, so the folder is read afresh here.)
 TEST_F(WindowSettingsTest, TheUsersFileIsNameartConfInTheConfigurationFolder)

@@ -325,6 +325,22 @@ TEST(ProgramOutput, AutoWithoutADisplayRunsOffScreen)
             << line.toStdString();
 }
 
+// The unattended task of the demo account on the site at base, as from a bare shell of a user
+// whose home is home: screenshots in home/shots.
+void startUnattended(QProcess& program, const QString& home, const QString& base,
+                     const QStringList& extra)
+{
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", home);
+    environment.insert("LANG", "C.UTF-8");
+    program.setProcessEnvironment(environment);
+    program.start(NAMEART_PROGRAM,
+                  QStringList{"--site", base, "--email", "demo@nameart.test", "--password",
+                              "demo123", "--auto", "--screenshots", home + "/shots"} +
+                      extra);
+}
+
 // A publish whose page fails is no success: the run says why and exits 1, and the screenshot is
 // still saved, named as the failed page, not as the published entry.
 TEST(ProgramOutput, AutoFailsWhenThePublishedPageFails)
@@ -332,15 +348,8 @@ TEST(ProgramOutput, AutoFailsWhenThePublishedPageFails)
     const SiteProcess site({"--friends", "20", "--fail", "/blog/entry=500"});
     ASSERT_TRUE(site.started());
     QTemporaryDir home;
-    QProcessEnvironment environment;
-    environment.insert("PATH", "/usr/bin:/bin");
-    environment.insert("HOME", home.path());
-    environment.insert("LANG", "C.UTF-8");
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(NAMEART_PROGRAM,
-                  {"--site", site.base(), "--email", "demo@nameart.test", "--password", "demo123",
-                   "--auto", "--screenshots", home.filePath("shots")});
+    startUnattended(program, home.path(), site.base(), {});
     ASSERT_TRUE(program.waitForFinished(kTaskTimeoutMs));
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     const QString errors = QString::fromUtf8(program.readAllStandardError());
@@ -405,6 +414,70 @@ TEST(ProgramOutput, TwoRunsAtOnceEachFillTheirOwnEditor)
     EXPECT_NE(pageFiles[0], pageFiles[1]);
     EXPECT_EQ(fetched(first.base() + "/blog/entry?id=1").count("/profile.do?id="), 23);
     EXPECT_EQ(fetched(second.base() + "/blog/entry?id=1").count("/profile.do?id="), 41);
+}
+
+// The body of a finished reply.
+QByteArray bodyOf(QNetworkReply* reply)
+{
+    waitUntil([reply] { return reply->isFinished(); }, 30000);
+    reply->deleteLater();
+    return reply->readAll();
+}
+
+// The friend-list payload the site gives its demo member: what the task reads, and what
+// nameart-gen is given.
+QByteArray servedPayload(const QString& base)
+{
+    QNetworkAccessManager network; // keeps the session's cookie
+    QNetworkRequest login(QUrl(base + "/GLogin.do"));
+    login.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    bodyOf(network.post(login, "email=demo%40nameart.test&password=demo123"));
+    const QByteArray page = bodyOf(network.get(QNetworkRequest(QUrl(base + "/myfriendlistx.do"))));
+    const QByteArray start = R"(<script type="text/plain" id="friends">)";
+    const qsizetype from = page.indexOf(start) + start.size();
+    EXPECT_GE(from, start.size()) << page.toStdString();
+    return page.mid(from, page.indexOf("</script>", from) - from);
+}
+
+// The page's settings on the command line mean what nameart-gen's mean: an unattended run
+// given them writes the very page nameart-gen writes from the same friends with the same
+// options. The new-entry page fails, so the run leaves its page file where it says it wrote it.
+TEST(ProgramOutput, PageSettingsOfAnUnattendedRunWriteNameartGensPage)
+{
+    const SiteProcess site({"--friends", "45", "--seed", "3", "--fail", "/NewEntry.do=500"});
+    ASSERT_TRUE(site.started());
+    QTemporaryDir home;
+    QFile payload(home.filePath("payload.txt"));
+    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
+    payload.write(servedPayload(site.base()));
+    payload.close();
+    const QStringList cases[] = {
+        {"--width", "24", "--height", "20", "--blank-rows", "2", "--every-friend"},
+        {"--mode", "table", "--per-row", "7", "--width", "26"},
+    };
+    for (const QStringList& settings : cases) {
+        QProcess program;
+        startUnattended(program, home.path(), site.base(), settings);
+        ASSERT_TRUE(program.waitForFinished(kTaskTimeoutMs));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_EQ(program.exitCode(), 1) << "the new-entry page fails";
+        const QRegularExpressionMatch written =
+            QRegularExpression(R"(page generated \(\d+ bytes\) in (\S+))").match(out);
+        ASSERT_TRUE(written.hasMatch()) << out.toStdString();
+        QFile page(written.captured(1));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << written.captured(1).toStdString();
+        const QByteArray pageBytes = page.readAll();
+        page.remove();
+
+        QProcess generator;
+        generator.start(NAMEART_GEN,
+                        settings + QStringList{"--site", site.base(), payload.fileName()});
+        ASSERT_TRUE(generator.waitForFinished(30000));
+        EXPECT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+        const QByteArray generated = generator.readAllStandardOutput();
+        EXPECT_GT(generated.size(), 1000);
+        EXPECT_TRUE(generated == pageBytes) << settings.join(' ').toStdString();
+    }
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.

@@ -102,6 +102,7 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "share/nameart/HZK16",
         "share/nameart/UNIFONT16",
         "share/nameart/nameart_en.qm",
+        "share/nameart/nameart_zh.qm",
         "share/nameart/sites/renren.json",
         "share/nameart/sites/wordpress.json",
         "share/applications/nameart.desktop",
@@ -110,6 +111,8 @@ TEST_F(InstallTest, TheTreeHoldsTheProgramsTheirDataAndNothingElse)
         "share/icons/hicolor/64x64/apps/nameart.png",
         "share/man/man1/nameart.1.gz",
         "share/man/man1/nameart-gen.1.gz",
+        "share/man/zh_CN/man1/nameart.1.gz",
+        "share/man/zh_CN/man1/nameart-gen.1.gz",
         "share/doc/nameart/copyright",
         "share/doc/nameart/changelog.gz",
     };
@@ -192,6 +195,36 @@ TEST_F(InstallTest, ManualPagesDocumentEveryOption)
     EXPECT_NE(unzipped(installed("share/man/man1/nameart-gen.1.gz")).find("\\-\\-per\\-row"),
               std::string::npos);
     EXPECT_NE(page.find("GPL\\-3.0\\-or\\-later"), std::string::npos) << "from --version";
+}
+
+// The Chinese pages, where man finds them under a Chinese locale, are the same programs' help in
+// Chinese: every option, each with its Chinese description, under Chinese headings.
+TEST_F(InstallTest, ChineseManualPagesDocumentEveryOptionInChinese)
+{
+    for (const char* program : {"nameart", "nameart-gen"}) {
+        SCOPED_TRACE(program);
+        const std::string english = unzipped(installed("share/man/man1/") + program + ".1.gz");
+        const std::string chinese =
+            unzipped(installed("share/man/zh_CN/man1/") + program + ".1.gz");
+        EXPECT_NE(chinese.find(".SH 名称\n"), std::string::npos) << chinese.substr(0, 300);
+        EXPECT_NE(chinese.find(".SH 描述\n"), std::string::npos);
+        EXPECT_NE(chinese.find(std::string("\n") + program + " \\- "), std::string::npos);
+        // The same options, in the same order, as the English page's.
+        const std::regex option(R"(\n\\fB(\\-\\-[a-z\\-]+))");
+        std::vector<std::string> options[2];
+        for (int k = 0; k < 2; ++k) {
+            const std::string& page = k == 0 ? english : chinese;
+            for (auto it = std::sregex_iterator(page.begin(), page.end(), option);
+                 it != std::sregex_iterator(); ++it)
+                options[k].push_back((*it)[1]);
+        }
+        EXPECT_GE(options[0].size(), 16u);
+        EXPECT_EQ(options[1], options[0]);
+    }
+    const std::string page = unzipped(installed("share/man/zh_CN/man1/nameart.1.gz"));
+    for (const char* described : {"网站的地址", "本机其他用户能在进程列表", "好友不重复", "用法："})
+        EXPECT_NE(page.find(described), std::string::npos) << described;
+    EXPECT_EQ(page.find("other local users"), std::string::npos) << "no English description";
 }
 
 // The keyring's library is one the program links, so the package's computed dependencies name

@@ -4,6 +4,7 @@
 #include "program/DisplayPlatform.h"
 #include "program/ProgramVersion.h"
 
+#include "HelpText.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
@@ -49,6 +50,23 @@ TEST(CommandLineTest, ValuesAsNextArgumentOrAfterEquals)
     EXPECT_EQ(arguments.pageTimeoutSeconds, 5);
     EXPECT_EQ(arguments.glyphSize, "24");
     EXPECT_EQ(arguments.glyphFont, "/f.ttf");
+}
+
+// The page's settings, with nameart-gen's names: texts taken as given, the boxes' own.
+TEST(CommandLineTest, PageSettingsAsNameartGenTakesThem)
+{
+    const ProgramArguments given = parsed({"--width", "24", "--height=20px", "--blank-rows", "2a",
+                                           "--per-row", "0", "--every-friend"});
+    EXPECT_EQ(given.width, "24");
+    EXPECT_EQ(given.height, "20px");
+    EXPECT_EQ(given.blankRows, "2a");
+    EXPECT_EQ(given.perRow, "0");
+    EXPECT_TRUE(given.everyFriend);
+    const ProgramArguments none = parsed({});
+    EXPECT_FALSE(none.width || none.height || none.blankRows || none.perRow || none.everyFriend);
+    std::string error;
+    EXPECT_FALSE(parseProgramArguments({"--every-friend=yes"}, error));
+    EXPECT_EQ(error, "--every-friend takes no value");
 }
 
 TEST(CommandLineTest, SiteIsAProfileAndABase)
@@ -173,6 +191,11 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine)
                                "--mode MODE",
                                "--friends SOURCE",
                                "--name TEXT",
+                               "--width W",
+                               "--height H",
+                               "--blank-rows N",
+                               "--per-row N",
+                               "--every-friend",
                                "--auto",
                                "--timeout SECONDS",
                                "--page-timeout SECONDS",
@@ -234,6 +257,52 @@ TEST_F(ProgramWithoutDisplay, BadOptionExitsTwoWithTheReasonAndTheUsageLine)
     EXPECT_EQ(tooLong.exitCode, 2);
     EXPECT_TRUE(tooLong.err.starts_with("nameart: --timeout 2147484 is longer than a timer"))
         << tooLong.err;
+}
+
+// --help and the refusals speak the locale's language, as the window does; the C locale, a
+// script's bare environment, reads English. The options keep their names.
+TEST_F(ProgramWithoutDisplay, HelpAndRefusalsInTheLocalesLanguage)
+{
+    const struct
+    {
+        const char* environment;
+        bool chinese;
+    } cases[] = {
+        {"LANG=zh_CN.UTF-8", true},    {"LANGUAGE=zh_CN:en LANG=de_DE.UTF-8", true},
+        {"LANG=en_US.UTF-8", false},   {"LANG=C.UTF-8", false},
+        {"LANGUAGE=zh LANG=C", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const auto runIn = [&](const std::vector<std::string>& args) {
+            std::vector<std::string> command{NAMEART_PROGRAM};
+            command.insert(command.end(), args.begin(), args.end());
+            return runProgram(command, "/dev/null", folder,
+                              std::string("env -i PATH=/usr/bin:/bin ") + c.environment);
+        };
+        const ProcessRun help = runIn({"--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.starts_with(c.chinese ? "用法：nameart [--site URL] "
+                                                   : "usage: nameart [--site URL] "))
+            << help.out;
+        expectEveryOptionDescribedIn(help.out, programHelp(), c.chinese);
+        if (!c.chinese) {
+            EXPECT_EQ(help.out, programHelp());
+        }
+
+        const ProcessRun refused = runIn({"--mode", "poster"});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.err.starts_with(c.chinese
+                                                ? "nameart: --mode 的值无效：poster\n用法：nameart "
+                                                : "nameart: bad value for --mode: poster\nusage: "))
+            << refused.err;
+        const ProcessRun unread = runIn({"--auto", "--password-file", folder.file("none")});
+        EXPECT_EQ(unread.exitCode, 1);
+        EXPECT_TRUE(unread.err.starts_with(
+            (c.chinese ? "nameart: 无法读取密码文件 " : "nameart: cannot read the password file ") +
+            folder.file("none")))
+            << unread.err;
+    }
 }
 
 // The program speaks the locale's language: the English translation is found beside it; C and

@@ -20,7 +20,8 @@ TEST(CommandLineValuesTest, NothingGivenChangesNothing)
     const ValuesForThisRun values = valuesOf({});
     EXPECT_FALSE(values.email || values.password || values.name || values.profileId ||
                  values.site || values.friends || values.glyphSize || values.glyphFontPath ||
-                 values.friendTable);
+                 values.friendTable || values.width || values.height || values.blankRows ||
+                 values.perRow || values.everyFriend);
 }
 
 TEST(CommandLineValuesTest, EachGivenValueIsForTheWindow)
@@ -37,6 +38,11 @@ TEST(CommandLineValuesTest, EachGivenValueIsForTheWindow)
     EXPECT_EQ(values.glyphSize, 24);
     EXPECT_EQ(values.glyphFontPath, "/fonts/a.ttf");
     EXPECT_EQ(values.friendTable, true);
+    EXPECT_EQ(values.width, "40");
+    EXPECT_EQ(values.height, "36px");
+    EXPECT_EQ(values.blankRows, "2");
+    EXPECT_EQ(values.perRow, "7");
+    EXPECT_TRUE(values.everyFriend);
     EXPECT_EQ(valuesOf({"--mode", "art"}).friendTable, false);
 }
 

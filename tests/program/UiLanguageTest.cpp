@@ -48,6 +48,24 @@ TEST(UiLanguageTest, TheLocaleVariablesPickTheLanguageInTheCLibrarysOrder)
     }
 }
 
+// The C and POSIX locales (or none) ask for no language: each text stays as written, the
+// window's Chinese and the command lines' English; the window then speaks Chinese.
+TEST(UiLanguageTest, TheCLocaleAsksForNoLanguage)
+{
+    const std::pair<LocaleVariables, std::optional<UiLanguage>> cases[] = {
+        {{}, std::nullopt},
+        {{"zh_CN", nullptr, nullptr, "C.UTF-8"}, std::nullopt},
+        {{nullptr, "POSIX", nullptr, "zh_CN.UTF-8"}, std::nullopt},
+        {{nullptr, nullptr, nullptr, "zh_CN.UTF-8"}, UiLanguage::Chinese},
+        {{nullptr, nullptr, nullptr, "en_US.UTF-8"}, UiLanguage::English},
+        {{nullptr, nullptr, "de_DE.UTF-8", nullptr}, UiLanguage::English},
+    };
+    for (const auto& [variables, language] : cases) {
+        EXPECT_EQ(localeLanguageFor(variables), language) << (variables.lang ? variables.lang : "");
+        EXPECT_EQ(uiLanguageFor(variables), language.value_or(UiLanguage::Chinese));
+    }
+}
+
 TEST(UiTextTest, ArgumentsFillTheirPlaceholdersInOnePass)
 {
     EXPECT_EQ(withArguments("无法%1：%2", {"登录", "超时"}), "无法登录：超时");

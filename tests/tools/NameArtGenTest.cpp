@@ -3,6 +3,7 @@
 #include "generate/PageGenerator.h"
 #include "program/ProgramVersion.h"
 
+#include "HelpText.h"
 #include "PageLines.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
@@ -17,12 +18,15 @@ namespace {
 class NameArtGenTest : public testing::Test
 {
 protected:
-    // Runs nameart-gen with args, standard input from the file stdinPath.
-    ProcessRun run(const std::vector<std::string>& args, const std::string& stdinPath)
+    // Runs nameart-gen with args, standard input from the file stdinPath, in the C locale
+    // (English) unless the environment is given ("LANG=zh_CN.UTF-8").
+    ProcessRun run(const std::vector<std::string>& args, const std::string& stdinPath,
+                   const std::string& environment = "LC_ALL=C.UTF-8")
     {
         std::vector<std::string> command{NAMEART_GEN};
         command.insert(command.end(), args.begin(), args.end());
-        return runProgram(command, stdinPath, folder_);
+        return runProgram(command, stdinPath, folder_,
+                          "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment);
     }
 
     ProcessRun run(const std::vector<std::string>& args) { return run(args, payloadFile_); }
@@ -353,6 +357,46 @@ TEST_F(NameArtGenTest, HelpDocumentsEveryOption)
           "--site", "--font", "--fallback-font", "UNIFONT16", "--every-friend", "--glyph-size",
           "--glyph-font", "--out", "PAYLOAD", "--help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
+}
+
+// The help and the messages speak the locale's language, as nameart does; the C locale, a
+// script's bare environment, reads English. The options keep their names.
+TEST_F(NameArtGenTest, HelpAndMessagesInTheLocalesLanguage)
+{
+    const std::string english = run({"--help"}).out;
+    const struct
+    {
+        const char* environment;
+        bool chinese;
+    } cases[] = {
+        {"LANG=zh_CN.UTF-8", true},          {"LC_ALL=zh_SG.UTF-8 LANG=en_US.UTF-8", true},
+        {"LANG=en_US.UTF-8", false},         {"LANG=C", false},
+        {"LANGUAGE=zh LC_ALL=POSIX", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const ProcessRun help = run({"--help"}, payloadFile_, c.environment);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.starts_with(c.chinese ? "用法：nameart-gen [--mode art|table] "
+                                                   : "usage: nameart-gen [--mode art|table] "))
+            << help.out;
+        expectEveryOptionDescribedIn(help.out, english, c.chinese);
+        if (!c.chinese) {
+            EXPECT_EQ(help.out, english);
+        }
+
+        const ProcessRun refused = run({"--colour"}, payloadFile_, c.environment);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(
+            refused.err.starts_with(c.chinese ? "nameart-gen: 未知选项 --colour\n用法：nameart-gen "
+                                              : "nameart-gen: unknown option --colour\nusage: "))
+            << refused.err;
+        const ProcessRun unread = run({folder_.file("none")}, payloadFile_, c.environment);
+        EXPECT_EQ(unread.exitCode, 1);
+        EXPECT_EQ(unread.err, (c.chinese ? "nameart-gen: 无法读取好友列表数据 "
+                                         : "nameart-gen: cannot read the payload ") +
+                                  folder_.file("none") + "\n");
+    }
 }
 
 TEST_F(NameArtGenTest, VersionIsTheProjectsVersion)

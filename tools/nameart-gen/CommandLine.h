@@ -31,6 +31,6 @@ struct CommandLineError
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             CommandLineError& error);
 
-// The usage line, and the help text that documents every option.
-extern const char* const kUsage;
+// The usage line, and the help text that documents every option, in the locale's language.
+std::string usageText();
 std::string helpText();

@@ -1,6 +1,8 @@
 // nameart-gen: the page the window writes into temp.html, written without a window from a
 // friend-list payload. See kHelp for the options.
 #include "CommandLine.h"
+#include "base/UiText.h"
+#include "program/Translation.h"
 #include "friends/FriendExtraction.h"
 #include "generate/PageFile.h"
 #include "generate/PageGenerator.h"
@@ -9,6 +11,7 @@
 #include "sites/ProfileLinks.h"
 #include "sites/SiteProfileCatalog.h"
 
+#include <QFile>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +71,7 @@ bool writePage(const std::optional<std::string>& outPath, const std::string& byt
     std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     std::cout.flush();
     if (!std::cout)
-        error = "cannot write to standard output";
+        error = commandLineText("nameart-gen", "cannot write to standard output");
     return static_cast<bool>(std::cout);
 }
 
@@ -116,15 +119,25 @@ GenerationResult generate(const std::string& payload, const GenerationSettings& 
 void reportLosses(const GenerationResult& result, const GenerationSettings& settings)
 {
     if (!result.undrawn.empty() && settings.glyphSize != kDefaultGlyphSize)
-        std::cerr << "nameart-gen: no font draws " << result.undrawn << ": drawn blank\n";
+        std::cerr << "nameart-gen: "
+                  << withArguments(commandLineText("nameart-gen", "no font draws %1: drawn blank"),
+                                   {result.undrawn})
+                  << "\n";
     if (!settings.everyFriend || result.friendsShown >= result.friendsRead)
         return;
-    std::cerr << "nameart-gen: the art shows " << result.friendsShown << " of "
-              << result.friendsRead << " friends; ";
-    if (result.sizeHoldingAll)
-        std::cerr << "--glyph-size " << result.sizeHoldingAll << " holds them all\n";
-    else
-        std::cerr << "no glyph size holds them all\n";
+    const std::string shown = std::to_string(result.friendsShown);
+    const std::string read = std::to_string(result.friendsRead);
+    std::cerr << "nameart-gen: "
+              << (result.sizeHoldingAll
+                      ? withArguments(commandLineText("nameart-gen",
+                                                      "the art shows %1 of %2 friends; "
+                                                      "--glyph-size %3 holds them all"),
+                                      {shown, read, std::to_string(result.sizeHoldingAll)})
+                      : withArguments(commandLineText("nameart-gen",
+                                                      "the art shows %1 of %2 friends; no glyph "
+                                                      "size holds them all"),
+                                      {shown, read}))
+              << "\n";
 }
 
 int run(CommandLine& line, const std::optional<SiteProfile>& site)
@@ -135,14 +148,20 @@ int run(CommandLine& line, const std::optional<SiteProfile>& site)
     }
     const std::optional<std::string> payload = readPayload(line.payloadPath);
     if (!payload)
-        return fail("cannot read the payload " + line.payloadPath.value_or("from standard input"));
+        return fail(
+            line.payloadPath
+                ? withArguments(commandLineText("nameart-gen", "cannot read the payload %1"),
+                                {*line.payloadPath})
+                : commandLineText("nameart-gen", "cannot read the payload from standard input"));
     const DataFile font = dataFileOfProgram(kFontFileName);
     line.settings.fontPath = line.fontPath.value_or(font.path);
     line.settings.fallbackFontPath =
         line.fallbackFontPath.value_or(dataFileOfProgram(kFallbackFontFileName).path);
     const GenerationResult result = generate(withoutByteOrderMark(*payload), line.settings, site);
     if (result.status == GenerationResult::Status::FontMissing && !line.fontPath && !font.found)
-        return fail(result.message + " (looked for in " + placesSeen(font) + ")");
+        return fail(result.message +
+                    withArguments(commandLineText("nameart-gen", " (looked for in %1)"),
+                                  {placesSeen(font)}));
     if (result.status != GenerationResult::Status::Written)
         return fail(result.message);
     std::string error;
@@ -158,15 +177,18 @@ int run(CommandLine& line, const std::optional<SiteProfile>& site)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // The help and the messages in the locale's language; English where it asks for none.
+    if (const std::optional<UiLanguage> language = localeLanguageOfEnvironment())
+        loadTranslation(*language, QFile::decodeName(runningProgramFolder().c_str()));
     CommandLineError error;
     std::optional<CommandLine> line =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
-        std::cerr << "nameart-gen: " << error.reason << "\n" << kUsage << "\n";
+        std::cerr << "nameart-gen: " << error.reason << "\n" << usageText() << "\n";
         return kBadArguments;
     }
     if (line->help) {
-        std::cout << kUsage << "\n\n" << helpText();
+        std::cout << usageText() << "\n\n" << helpText();
         return kWritten;
     }
     if (line->version) {
