@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>folder for the screenshots of --auto (default: ../screenshots from the program&apos;s folder, or ~/Pictures/nameart when that folder takes no files)</source>
-        <translation>--auto 保存截图的文件夹（默认：程序所在文件夹的 ../screenshots，该文件夹不能写入时为 ~/Pictures/nameart）</translation>
+        <translation>保存 --auto 截图的文件夹（默认：程序所在文件夹的 ../screenshots，该文件夹不能写入时为 ~/Pictures/nameart）</translation>
     </message>
     <message>
         <source>with --auto or --render: save the picture of the page there (PNG)</source>

@@ -209,8 +209,9 @@ TEST_F(InstallTest, ChineseManualPagesDocumentEveryOptionInChinese)
         EXPECT_NE(chinese.find(".SH 名称\n"), std::string::npos) << chinese.substr(0, 300);
         EXPECT_NE(chinese.find(".SH 描述\n"), std::string::npos);
         EXPECT_NE(chinese.find(std::string("\n") + program + " \\- "), std::string::npos);
-        // The same options, in the same order, as the English page's.
-        const std::regex option(R"(\n\\fB(\\-\\-[a-z\\-]+))");
+        // The same options, in the same order, as the English page's: each the head of an
+        // entry (.TP) of its own.
+        const std::regex option(R"(\.TP\n\\fB(\\-\\-[a-z]+(\\-[a-z]+)*))");
         std::vector<std::string> options[2];
         for (int k = 0; k < 2; ++k) {
             const std::string& page = k == 0 ? english : chinese;
