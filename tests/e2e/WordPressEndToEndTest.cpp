@@ -160,7 +160,7 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     ASSERT_TRUE(form->chooseFriendSource("members"));
     form->Option1->setChecked(true);
     ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
-    const int users = site().members() + 2; // with the administrator and the author
+    const int users = site().members() + 3; // with the administrator, the author and the editor
     EXPECT_GT(users, 200);
     EXPECT_EQ(generatedEntry.count("<img "), users);
     // Each links to the member's own page on the site.
@@ -328,7 +328,7 @@ TEST_F(WordPressEndToEndTest, TheCommentersAreFriendsOncePersonInOrder)
         commenters.insert(after, row);
     }
     ASSERT_GT(commenters.size(), 100);
-    const int users = site().members() + 2;
+    const int users = site().members() + 3;
     for (const char* source : {"all", "commenters"})
         for (const bool table : {true, false}) {
             SCOPED_TRACE(std::string(source) + (table ? ", friend table" : ", name art"));
