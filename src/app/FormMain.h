@@ -72,6 +72,9 @@ public:
     void AddNew() override;
     QString pageFilePath() const override;
     void loginAnswered(bool accepted) override;
+    bool attended() const override { return !unattended; }
+    // Set for a run nobody watches (--auto): what a page asks of the user ends the task.
+    bool unattended = false;
 
     // The desktop's secret store for "记住密码"; none (the default) disables the box.
     void setPasswordStore(PasswordStore* store);

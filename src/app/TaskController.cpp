@@ -28,6 +28,8 @@ QString traceName(TaskStep step)
         return QStringLiteral("opening the friend list");
     case TaskStep::Members:
         return QStringLiteral("reading the members");
+    case TaskStep::SigningIn:
+        return QStringLiteral("waiting for the user to finish signing in");
     case TaskStep::NewEntry:
         break;
     }
@@ -195,6 +197,9 @@ void TaskController::enterStep(TaskStep step)
     case TaskStep::NewEntry:
         m_form.showStatus(TaskStatus::openingNewEntry());
         break;
+    case TaskStep::SigningIn:
+        m_form.showStatus(TaskStatus::finishSigningIn());
+        break;
     }
     notePageLoaded();
 }
@@ -203,7 +208,8 @@ void TaskController::notePageLoaded()
 {
     ++m_progress;
     m_lastPercent = 0;
-    m_pageWait.start();
+    // The user signing in gets minutes, not a page's time.
+    m_pageWait.start(m_step == TaskStep::SigningIn ? m_signInWaitMs : m_pageTimeoutSeconds * 1000);
 }
 
 // The page the step asked for; a submitted login form leads wherever the site sends it.
@@ -218,6 +224,7 @@ QString TaskController::awaitedAddress() const
         return QString::fromStdString(m_form.profile().newEntryPage());
     case TaskStep::LoggingIn:
     case TaskStep::Members:
+    case TaskStep::SigningIn:
         break;
     }
     return m_form.WebMain->LocationURL();
@@ -242,6 +249,8 @@ void TaskController::onPageTimeout()
 {
     if (!m_form.flags().bBusy)
         return;
+    if (m_step == TaskStep::SigningIn)
+        return failTask(TaskStatus::signInNotFinished((m_signInWaitMs + 59999) / 60000));
     const unsigned progressAsked = m_progress;
     const int choice = m_form.messageBoxes().choose(
         TaskStatus::stalled(m_step, m_pageTimeoutSeconds, awaitedAddress()), {},

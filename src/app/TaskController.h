@@ -23,6 +23,8 @@ public:
 
     // How long a running task may wait for a page before the user is asked what to do.
     static constexpr int kDefaultPageTimeoutSeconds = 60;
+    // How long the user has to finish signing in where the site asks for more than the password.
+    static constexpr int kDefaultSignInWaitSeconds = 300;
     // How long a task that failed waits for the page its login opened to finish loading.
     static constexpr int kLoginsPageWaitMs = 20000;
 
@@ -33,6 +35,7 @@ public:
     void TimerShow_Timer();
 
     void setPageTimeout(int seconds);
+    void setSignInWait(int ms) { m_signInWaitMs = ms; }
     int pageTimeoutSeconds() const { return m_pageTimeoutSeconds; }
 
     // The task's progress, as the window reports it (see TaskWindow).
@@ -69,6 +72,7 @@ private:
     // One single shot per wait: the process sleeps while it runs.
     QTimer m_pageWait;
     int m_pageTimeoutSeconds = kDefaultPageTimeoutSeconds;
+    int m_signInWaitMs = kDefaultSignInWaitSeconds * 1000;
     int m_lastPercent = 0;
     QString m_tracedStep; // empty between tasks
     qint64 m_tracedSince = 0;

@@ -4,8 +4,7 @@
 #include "automation/TaskStatus.h"
 #include "automation/TaskWindow.h"
 #include "publish/EntryText.h"
-#include "sites/BlockEditor.h"
-#include "sites/FormFieldsEditor.h"
+#include "sites/EntryEditors.h"
 #include "sites/SiteProfile.h"
 
 #include <QCoreApplication>
@@ -47,11 +46,9 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     m_window.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
     const QString title = QCoreApplication::translate("BlogEntryFiller", kEntryTitle);
-    const EditorSettings& editor = m_window.profile().editor;
     const QStringList failed =
-        editor.kind == EditorKind::BlockEditor
-            ? BlockEditor(m_window.webMain(), m_editorReadyBoundMs).fill(title, text)
-            : FormFieldsEditor(m_window.webMain(), editor).fill(title, text);
+        entryEditorFor(m_window.webMain(), m_window.profile().editor, m_editorReadyBoundMs)
+            ->fill(title, text);
     if (failed.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate("BlogEntryFiller", "日志没有填好：%1。\r\n")
