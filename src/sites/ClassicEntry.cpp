@@ -110,6 +110,12 @@ private:
             out_.push_back(withNoLineHeight(piece.text));
             return;
         }
+        if (name == "col" && !inGroup_) {
+            out_.push_back("<colgroup>" + piece.text + "</colgroup>");
+            return;
+        }
+        if (name == "colgroup" || name == "/colgroup")
+            inGroup_ = name == "colgroup";
         out_.push_back(piece.text);
         if (name == "a" && next == "/a")
             out_.push_back("&nbsp;");
@@ -119,6 +125,7 @@ private:
     std::vector<std::string> out_;
     std::size_t tableAt_ = kNone; // where the table being written opens in out_
     bool inRow_ = false;          // after a row's start, before its first cell
+    bool inGroup_ = false;        // inside a colgroup the page wrote itself
 };
 
 } // namespace

@@ -13,6 +13,8 @@
 //   put an empty paragraph above the grid for it;
 // - the document tags (html, head, body) go: a post is part of a page, and the filter wraps them
 //   in an empty paragraph;
+// - a table's columns (<col>) are put in a column group, where the visual editor keeps them (it
+//   drops a bare one, and the columns would then take the widths of the first row's cells);
 // - a clear cell's empty link holds a no-break space: the visual editor drops empty links, and
 //   the cell would lose its height;
 // - a cell with nothing in it (a blank row's) gets no line height: the visual editor puts a

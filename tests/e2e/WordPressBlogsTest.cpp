@@ -127,8 +127,9 @@ TEST_F(ClassicEditorTest, FillsTheTextViewAndThePublishedGridIsWhole)
                       "true");
             EXPECT_FALSE(QFile::exists(form->pageFilePath()));
             expectIdle();
-            if (switched)
+            if (switched) {
                 ASSERT_TRUE(visualAndBack());
+            }
             const QString link = publish();
             ASSERT_FALSE(link.isEmpty());
             for (const int width : {1280, 390})
