@@ -60,7 +60,7 @@ protected:
 
 // --- the classic editor -----------------------------------------------------------------------
 
-class ClassicEditorTest : public WordPressBlogsTest
+class ClassicBlogTest : public WordPressBlogsTest
 {
 protected:
     // What the classic editor's text area holds.
@@ -97,7 +97,7 @@ protected:
 // post published as it is, and after the user switched to Visual and back, shows its grid whole
 // at a desktop's and at a phone's width. The block editor's task on the same site is timed
 // for comparison.
-TEST_F(ClassicEditorTest, FillsTheTextViewAndThePublishedGridIsWhole)
+TEST_F(ClassicBlogTest, FillsTheTextViewAndThePublishedGridIsWhole)
 {
     const DialogCloser user(DialogCloser::Answer::Accept);
     const WordPressSite site({"--plugin", "classic-editor"});
@@ -300,6 +300,7 @@ TEST_F(WordPressBlogsTest, ABlogInASubFolderWorksEndToEnd)
     ASSERT_TRUE(site.base().endsWith("/blog")) << site.base().toStdString();
     openWindow(site);
     form->Option1->setChecked(true);
+    ASSERT_TRUE(form->chooseFriendSource("members"));
     ASSERT_EQ(runTask(site.admin()), QString::fromUtf8(TaskController::kDonePrompt));
     EXPECT_TRUE(form->WebMain->LocationURL().startsWith(base + "/wp-admin/post-new.php"));
     const int users = site.members() + 3;
@@ -310,15 +311,16 @@ TEST_F(WordPressBlogsTest, ABlogInASubFolderWorksEndToEnd)
     expectIdle();
 }
 
-// A task that fails before its page is written: the trace says no page was generated.
+// A task that fails before its page is written: the run's account of itself says no page was
+// generated, and gives no size.
 TEST_F(WordPressBlogsTest, TheTraceSaysNoPageWasGenerated)
 {
     const WordPressSite site;
     ASSERT_TRUE(site.started()) << site.output().toStdString();
     const ProgramRun run = runProgram(site, site.author(), {"--verbose"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.contains("no page generated")) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains("-1 bytes")) << run.errors.toStdString();
+    EXPECT_TRUE(run.output.contains("no page generated")) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("bytes")) << run.output.toStdString();
 }
 
 } // namespace
