@@ -12,7 +12,8 @@ constexpr int kScriptTimeoutMs = 5000;
 
 // The fields looked at are those of the form that holds a known field, or of every form when
 // none does (a second step's own form). A field counts when the user could type into it, it is
-// shown, and it is empty or required; buttons, boxes to tick and hidden fields never do. Its
+// shown, and it is empty or required; buttons, boxes to tick and hidden fields never do, nor do
+// the traps for robots that anti-spam plugins hide off the screen or from the keyboard. Its
 // label is the one the page gives it, else its accessible name, placeholder, name or id.
 const QString& SignInPage::script()
 {
@@ -34,9 +35,10 @@ const QString& SignInPage::script()
         "      if (skipped.indexOf((e.type || '').toLowerCase()) >= 0) return;"
         "      if (known.indexOf(e.name) >= 0 || known.indexOf(e.id) >= 0) return;"
         "      if (e.disabled || e.readOnly) return;"
-        "      var box = e.getBoundingClientRect();"
-        "      if (!box.width || !box.height || getComputedStyle(e).visibility === 'hidden') "
-        "return;"
+        "      var box = e.getBoundingClientRect(), style = getComputedStyle(e);"
+        "      if (!box.width || !box.height || box.right <= 0 || box.bottom <= 0) return;"
+        "      if (style.visibility === 'hidden' || style.opacity === '0') return;"
+        "      if (e.tabIndex < 0 || e.getAttribute('aria-hidden') === 'true') return;"
         "      if (e.value && !e.required) return;"
         "      var label = e.labels && e.labels.length ? e.labels[0].innerText : '';"
         "      label = (label || e.getAttribute('aria-label') || e.placeholder || e.name || e.id"
