@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>ClassicEditor</name>
+    <message>
+        <source>经典编辑器在 %1 秒内没有准备好</source>
+        <translation>the classic editor was not ready within %1 seconds</translation>
+    </message>
+    <message>
+        <source>经典编辑器无法切换到文本视图</source>
+        <translation>the classic editor could not switch to its Text view</translation>
+    </message>
+</context>
+<context>
     <name>FormFieldsEditor</name>
     <message>
         <source>页面上没有标题栏（%1）</source>
@@ -673,6 +684,26 @@ You can keep waiting or stop the task.</translation>
         <source>网站上还没有人发表过已获批准的评论，没有评论者可作好友，没有生成页面</source>
         <translation>Nobody has an approved comment on the site yet: there are no commenters to be friends, and no page was generated</translation>
     </message>
+    <message>
+        <source>请在下面的页面里完成登录，任务随后继续</source>
+        <translation>Finish signing in in the page below; the task then carries on</translation>
+    </message>
+    <message>
+        <source>网站登录时还要求填写“%1”，无人值守的任务无法代为填写，没有生成页面。请在窗口中开始任务，在页面里完成登录。</source>
+        <translation>To sign in, the site also asks for “%1”, which an unattended task cannot fill in, so no page was generated. Start the task in the window and finish signing in in the page.</translation>
+    </message>
+    <message>
+        <source>登录没有在 %1 分钟内完成，没有生成页面。</source>
+        <translation>Signing in was not finished within %1 minutes, so no page was generated.</translation>
+    </message>
+    <message>
+        <source>完成登录</source>
+        <translation>finish signing in</translation>
+    </message>
+    <message>
+        <source>账号 %1 不能读取网站的全部评论（只有编辑和管理员可以），没有生成页面。请用编辑或管理员账号登录。</source>
+        <translation>The account %1 cannot read all of the site&apos;s comments (only editors and administrators can), so no page was generated. Please log in as an editor or an administrator.</translation>
+    </message>
 </context>
 <context>
     <name>UserQuestions</name>
@@ -754,6 +785,13 @@ Go on to the site all the same? It may not be the site it claims to be.</transla
     <message>
         <source>回答中没有账号的权限</source>
         <translation>the answer does not hold the account&apos;s rights</translation>
+    </message>
+</context>
+<context>
+    <name>WordPressPostEditor</name>
+    <message>
+        <source>新文章页面在 %1 秒内没有显示编辑器</source>
+        <translation>the new-post page showed no editor within %1 seconds</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ add_filter('wp_hash_password_options', fn($options) => ['cost' => 4] + $options)
 
 const ADMIN = ['admin', 'admin123'];
 const AUTHOR = ['author', 'author123'];
+// An editor: may moderate every comment, may not list the members.
+const EDITOR = ['redakteur', 'editor123'];
 const MEMBER_PASSWORD = 'member123';
 // The community of a new site: approved comments, and the guests who leave most of them.
 const NAMEART_COMMENTS = 600;
@@ -49,6 +51,10 @@ $author_id = wp_insert_user([
     'display_name' => 'Autor Müller', 'role' => 'author',
 ]);
 publish_post($author_id, 'A post by the author');
+wp_insert_user([
+    'user_login' => EDITOR[0], 'user_pass' => EDITOR[1], 'user_email' => 'editor@nameart.test',
+    'display_name' => 'Redakteurin Schmidt', 'role' => 'editor',
+]);
 
 $tsv = '';
 foreach (nameart_member_names() as $i => $name) {
@@ -81,8 +87,8 @@ for ($k = 0; $k < NAMEART_GUEST_AVATARS; $k++) {
 nameart_write_commenters($root, nameart_seed_comments(NAMEART_COMMENTS, NAMEART_COMMENTERS));
 
 file_put_contents("$root/accounts", sprintf(
-    "admin: %s %s\nauthor: %s %s\nmembers: %d\n",
-    ADMIN[0], ADMIN[1], AUTHOR[0], AUTHOR[1], count(nameart_member_names())));
+    "admin: %s %s\nauthor: %s %s\neditor: %s %s\nmembers: %d\n",
+    ADMIN[0], ADMIN[1], AUTHOR[0], AUTHOR[1], EDITOR[0], EDITOR[1], count(nameart_member_names())));
 
 function publish_post(int $author, string $title): void
 {

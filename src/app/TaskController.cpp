@@ -34,6 +34,8 @@ QString traceName(TaskStep step)
         return QStringLiteral("opening the friend list");
     case TaskStep::Members:
         return QStringLiteral("reading the members");
+    case TaskStep::SigningIn:
+        return QStringLiteral("waiting for the user to finish signing in");
     case TaskStep::NewEntry:
         break;
     }
@@ -256,6 +258,9 @@ void TaskController::enterStep(TaskStep step)
     case TaskStep::NewEntry:
         showStatus(TaskStatus::openingNewEntry());
         break;
+    case TaskStep::SigningIn:
+        showStatus(TaskStatus::finishSigningIn());
+        break;
     }
     notePageLoaded();
 }
@@ -264,7 +269,8 @@ void TaskController::notePageLoaded()
 {
     ++m_progress;
     m_lastPercent = 0;
-    m_pageWait.start();
+    // The user signing in gets minutes, not a page's time.
+    m_pageWait.start(m_step == TaskStep::SigningIn ? m_signInWaitMs : m_pageTimeoutSeconds * 1000);
 }
 
 // The page the step asked for; a submitted login form leads wherever the site sends it.
@@ -279,6 +285,7 @@ QString TaskController::awaitedAddress() const
         return QString::fromStdString(profile().newEntryPage());
     case TaskStep::LoggingIn:
     case TaskStep::Members:
+    case TaskStep::SigningIn:
         break;
     }
     return m_browser.LocationURL();
@@ -303,6 +310,8 @@ void TaskController::onPageTimeout()
 {
     if (!m_flags.bBusy)
         return;
+    if (m_step == TaskStep::SigningIn)
+        return failTask(TaskStatus::signInNotFinished((m_signInWaitMs + 59999) / 60000));
     const unsigned progressAsked = m_progress;
     const int choice = m_messageBoxes.choose(
         TaskStatus::stalled(m_step, m_pageTimeoutSeconds, awaitedAddress()), {},

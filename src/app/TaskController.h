@@ -33,6 +33,10 @@ public:
 
     // How long a running task may wait for a page before the user is asked what to do.
     static constexpr int kDefaultPageTimeoutSeconds = 60;
+    // How long the user has to finish signing in where the site asks for more than the password.
+    static constexpr int kDefaultSignInWaitSeconds = 300;
+    // How long the user has to finish signing in where the site asks for more than the password.
+    static constexpr int kDefaultSignInWaitSeconds = 300;
     // How long a task that failed waits for the page its login opened to finish loading.
     static constexpr int kLoginsPageWaitMs = 20000;
     static constexpr int kTimerIntervalMs = 5;
@@ -48,6 +52,8 @@ public:
     void TimerShow_Timer();
 
     void setPageTimeout(int seconds);
+    void setSignInWait(int ms) { m_signInWaitMs = ms; }
+    void setSignInWait(int ms) { m_signInWaitMs = ms; }
     int pageTimeoutSeconds() const { return m_pageTimeoutSeconds; }
     // Waiting for the step's page, or for a stop, right now.
     bool waitingForPage() const { return m_pageWait.isActive(); }
@@ -68,8 +74,12 @@ public:
     void notePageLoaded() override;
     void failTask(const QString& message) override;
     void loginAnswered(bool accepted) override;
+    bool attended() const override { return !unattended; }
     void AddNew() override;
     QString pageFilePath() const override { return m_pageFilePath; }
+
+    // Set for a run nobody watches (--auto): what a page asks of the user ends the task.
+    bool unattended = false;
 
     // For --verbose: the page is being generated now, and the step before it ends.
     void traceGenerating();
@@ -118,6 +128,8 @@ private:
     // One single shot per wait: the process sleeps while it runs.
     QTimer m_pageWait;
     int m_pageTimeoutSeconds = kDefaultPageTimeoutSeconds;
+    int m_signInWaitMs = kDefaultSignInWaitSeconds * 1000;
+    int m_signInWaitMs = kDefaultSignInWaitSeconds * 1000;
     int m_lastPercent = 0;
     QString m_tracedStep; // empty between tasks
     qint64 m_tracedSince = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "browser/Browser.h"
+
 #include <QDeadlineTimer>
 #include <QString>
 #include <functional>
 
-class Browser;
 class RunningTask;
 struct LoadFailure;
 
@@ -38,6 +39,8 @@ private:
     bool readsThroughRest() const;
     bool showsLoginAnswer() const;
     void submitLogin();
+    Browser::FormFields loginFields() const;
+    bool handsOverSignIn(const Browser::FormFields& fields);
     void giveUpLogin();
 
     RunningTask& m_task;

@@ -47,6 +47,9 @@ public:
     // refused the account (said so, or ten login pages in a row).
     virtual void loginAnswered(bool accepted) = 0;
 
+    // Whether someone is at the window to answer what a page asks (not an unattended run).
+    virtual bool attended() const { return true; }
+
     // Fills the blog editor from the page file and ends the task.
     virtual void AddNew() = 0;
     // Where the page file lives: the running program's own.

@@ -11,7 +11,8 @@ enum class TaskStep
     LoggingIn,  // the login form was submitted
     FriendList, // the friend-list page was asked for
     Members,    // the site's members are being read from the page shown
-    NewEntry    // the blog's new-entry page was asked for
+    NewEntry,   // the blog's new-entry page was asked for
+    SigningIn   // the site asks for more than the password: the user finishes in the page
 };
 
 namespace TaskStatus {
@@ -34,6 +35,28 @@ inline QString loggingIn(int attempt)
 inline QString loginRefused()
 {
     return QCoreApplication::translate("TaskStatus", "用户名或者密码错误！");
+}
+
+// The site asks for more than the account's name and password (a code, a captcha, a question):
+// the page is the user's until the site has signed them in.
+inline QString finishSigningIn()
+{
+    return QCoreApplication::translate("TaskStatus", "请在下面的页面里完成登录，任务随后继续");
+}
+
+// Nobody is at the window to answer what the site asks, named as the page labels it.
+inline QString signInNeedsUser(const QString& asked)
+{
+    return QCoreApplication::translate(
+               "TaskStatus", "网站登录时还要求填写“%1”，无人值守的任务无法代为填写，没有生成页面。"
+                             "请在窗口中开始任务，在页面里完成登录。")
+        .arg(asked);
+}
+
+inline QString signInNotFinished(int minutes)
+{
+    return QCoreApplication::translate("TaskStatus", "登录没有在 %1 分钟内完成，没有生成页面。")
+        .arg(minutes);
 }
 
 inline QString openingFriendList(int percent)
@@ -73,6 +96,8 @@ inline QString action(TaskStep step)
         return QCoreApplication::translate("TaskStatus", "打开好友列表页面");
     case TaskStep::Members:
         return QCoreApplication::translate("TaskStatus", "读取成员列表");
+    case TaskStep::SigningIn:
+        return QCoreApplication::translate("TaskStatus", "完成登录");
     case TaskStep::NewEntry:
         break;
     }

@@ -42,6 +42,7 @@ AutoDemo::AutoDemo(FormMain& form, AutoMessageBoxes& boxes, Options options, QOb
     : QObject(parent), m_form(form), m_options(std::move(options))
 {
     boxes.onShown = [this](const QString& prompt) { onMessage(prompt); };
+    m_form.task().unattended = true;
     // Connected after the window's own handler, so the page file has just been written when
     // this runs, and AddNew has not yet deleted it.
     connect(m_form.task().TimerStart, &QTimer::timeout, this, &AutoDemo::noteEntrySize);
@@ -90,8 +91,11 @@ void AutoDemo::onMessage(const QString& prompt)
 void AutoDemo::noteEntrySize()
 {
     const QFileInfo page(m_form.task().pageFilePath());
-    if (page.exists())
-        m_entryBytes = page.size();
+    if (!page.exists()) {
+        mark(QStringLiteral("no page generated"));
+        return;
+    }
+    m_entryBytes = page.size();
     mark(QStringLiteral("page generated (%1 bytes) in %2").arg(m_entryBytes).arg(page.filePath()));
 }
 
@@ -102,9 +106,9 @@ void AutoDemo::captureEditor()
         return;
     printLine(stdout, QStringLiteral("screenshot of the filled blog editor: ") + path);
     printLine(stdout, QStringLiteral("entry size: %1 bytes").arg(m_entryBytes));
-    // A block editor's post is a real one on a real site: it is left unsaved, as the user would
-    // find it.
-    if (m_form.profile().editor.kind == EditorKind::BlockEditor) {
+    // A WordPress post is a real one on a real site: it is left unsaved, as the user would find
+    // it.
+    if (m_form.profile().editor.kind != EditorKind::FormFields) {
         if (m_options.pngPath.isEmpty())
             return finish(0);
         return savePicture();

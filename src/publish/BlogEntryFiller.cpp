@@ -4,8 +4,7 @@
 #include "automation/TaskStatus.h"
 #include "browser/Browser.h"
 #include "publish/EntryText.h"
-#include "sites/BlockEditor.h"
-#include "sites/FormFieldsEditor.h"
+#include "sites/EntryEditors.h"
 #include "sites/SiteProfile.h"
 
 #include <QCoreApplication>
@@ -50,11 +49,9 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     m_task.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
     const QString title = QCoreApplication::translate("BlogEntryFiller", kEntryTitle);
-    const EditorSettings& editor = m_task.profile().editor;
     const QStringList failed =
-        editor.kind == EditorKind::BlockEditor
-            ? BlockEditor(m_task.webMain(), m_editorReadyBoundMs).fill(title, text)
-            : FormFieldsEditor(m_task.webMain(), editor).fill(title, text);
+        entryEditorFor(m_task.webMain(), m_task.profile().editor, m_editorReadyBoundMs)
+            ->fill(title, text);
     if (failed.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate("BlogEntryFiller", "日志没有填好：%1。\r\n")

@@ -17,7 +17,7 @@ public:
 
     void AddNew();
 
-    // How long a block editor may take to become ready on its loaded page.
+    // How long an editor that starts in its loaded page (WordPress's) may take to be ready.
     void setEditorReadyBound(int ms) { m_editorReadyBoundMs = ms; }
 
 private:

@@ -3,10 +3,9 @@
 #include "browser/Browser.h"
 #include "browser/TaskTrace.h"
 
+#include "sites/PageScriptWait.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 const QString& BlockEditor::readyScript()
 {
@@ -183,7 +182,8 @@ QString BlockEditor::blockContent(const QString& entry)
 
 QStringList BlockEditor::fill(const QString& title, const QString& entry)
 {
-    if (!waitUntilReady())
+    if (!waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs, kReadyPollMs,
+                           kScriptTimeoutMs))
         return {QCoreApplication::translate("BlockEditor", "区块编辑器在 %1 秒内没有准备好")
                     .arg(m_readyBoundMs / 1000.0)};
     const auto filled = m_browser.setPageText(QString::fromUtf8(kTitleVariable), title) &&
@@ -221,20 +221,4 @@ void BlockEditor::startPreview()
     if (!started || started->typeId() != QMetaType::Bool || !started->toBool())
         TaskTrace::line(
             QStringLiteral("the block editor shows the block's source, not its preview"));
-}
-
-// Asked again after each short pause; the window's events keep being handled meanwhile.
-bool BlockEditor::waitUntilReady()
-{
-    const QDeadlineTimer deadline(m_readyBoundMs);
-    for (;;) {
-        const auto ready = m_browser.runScript(readyScript(), kScriptTimeoutMs);
-        if (ready && ready->typeId() == QMetaType::Bool && ready->toBool())
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop round;
-        QTimer::singleShot(kReadyPollMs, &round, &QEventLoop::quit);
-        round.exec();
-    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sites/EntryEditor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,7 @@ class Browser;
 // Fills WordPress's block editor on its new-post page from the page's own scripts: the title,
 // and the whole entry as exactly one Custom HTML block, which keeps the markup as it is. The
 // editor's own content is then read back and compared. Nothing is saved or published.
-class BlockEditor
+class BlockEditor : public EntryEditor
 {
 public:
     // How long the editor may take to become ready once its page has loaded, and how often it is
@@ -46,15 +48,12 @@ public:
     {
     }
 
-    // What failed, each in a few words for the user; empty when the editor holds the title and
-    // the whole entry.
-    QStringList fill(const QString& title, const QString& entry);
+    QStringList fill(const QString& title, const QString& entry) override;
 
 private:
     // The editor's calls that differ between its versions.
     static const QString& editorApiScript();
 
-    bool waitUntilReady();
     void startPreview();
 
     Browser& m_browser;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sites/EntryEditor.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,7 +11,7 @@ struct EditorSettings;
 
 // Fills a blog's new-entry form: the title into its title field, the whole entry into its
 // editor field, which is then read back and compared. Nothing is submitted.
-class FormFieldsEditor
+class FormFieldsEditor : public EntryEditor
 {
 public:
     FormFieldsEditor(Browser& browser, const EditorSettings& editor)
@@ -17,8 +19,7 @@ public:
     {
     }
 
-    // What failed, each in a few words for the user; empty when the editor holds the whole entry.
-    QStringList fill(const QString& title, const QString& entry);
+    QStringList fill(const QString& title, const QString& entry) override;
 
 private:
     std::optional<QString> checkEditor(const QString& field, const QString& entry);

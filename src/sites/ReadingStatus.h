@@ -54,4 +54,15 @@ inline QString membersNotListable(const QString& account)
         .arg(account);
 }
 
+// The commenters are read in the edit context, which tells guests apart: only an account that
+// may moderate every comment (an editor or an administrator) may read it.
+inline QString commentsNotReadable(const QString& account)
+{
+    return QCoreApplication::translate(
+               "TaskStatus",
+               "账号 %1 不能读取网站的全部评论（只有编辑和管理员可以），没有生成页面。"
+               "请用编辑或管理员账号登录。")
+        .arg(account);
+}
+
 } // namespace ReadingStatus

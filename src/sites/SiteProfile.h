@@ -38,6 +38,8 @@ enum class EditorKind
 {
     FormFields,  // a title field and an editor field of a form, written and read back
     BlockEditor, // the block editor: one custom HTML block
+    // WordPress's new-post page: the block editor, or the classic one where the page shows it
+    WordPressPost,
 };
 
 // Where a friend's avatar links to in a generated page.

@@ -4,8 +4,9 @@
 #include "sites/WordPressCommentsReader.h"
 #include "sites/WordPressMembersReader.h"
 
-// The members are read under every source: a comment by a member is that member, drawn as the
-// site shows them.
+// The members are read under every source where the account may list them: a comment by a
+// member is that member, drawn as the site shows them. Where it may not, the commenters alone
+// are drawn from their comments, members among them as their comments name them.
 WordPressFriendsReader::Result WordPressFriendsReader::read()
 {
     WordPressMembersReader::Route membersRoute;
@@ -14,6 +15,7 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
     membersRoute.perPage = m_routes.membersPerPage;
     membersRoute.nonceAddress = m_routes.nonceAddress;
     WordPressMembersReader members(m_browser, membersRoute, m_account);
+    members.commentersOnly = m_source == FriendSource::Commenters;
     members.progress = [this](int page, int pages) {
         if (status)
             status(ReadingStatus::readingMembers(page, pages));

@@ -66,9 +66,12 @@ AccountRights parseAccountRights(std::string_view text)
     const auto capabilities = answer.find("capabilities");
     if (capabilities == answer.end() || !capabilities->is_object())
         return {};
-    const auto listUsers = capabilities->find("list_users");
-    return {true,
-            listUsers != capabilities->end() && listUsers->is_boolean() && listUsers->get<bool>()};
+    const auto granted = [&capabilities](const char* name) {
+        const auto capability = capabilities->find(name);
+        return capability != capabilities->end() && capability->is_boolean() &&
+               capability->get<bool>();
+    };
+    return {true, granted("list_users"), granted("moderate_comments")};
 }
 
 std::string currentUserAddress(std::string_view base, std::string_view route)

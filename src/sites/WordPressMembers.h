@@ -47,8 +47,9 @@ std::string membersPageAddress(std::string_view base, std::string_view route, in
 // What the account that is logged in may do, from /wp/v2/users/me?context=edit.
 struct AccountRights
 {
-    bool known = false;     // the answer was a user with capabilities
-    bool listUsers = false; // may list every member, not only those with published posts
+    bool known = false;            // the answer was a user with capabilities
+    bool listUsers = false;        // may list every member, not only those with published posts
+    bool moderateComments = false; // may read every comment in the edit context
 };
 
 AccountRights parseAccountRights(std::string_view json);

@@ -25,6 +25,11 @@ WordPressMembersReader::Result WordPressMembersReader::read()
                 ReadingStatus::membersFailed(
                     QCoreApplication::translate("WordPressMembersReader", "回答中没有账号的权限"),
                     QString::fromStdString(meAddress))};
+    if (!rights.listUsers && commentersOnly)
+        return {{},
+                rights.moderateComments
+                    ? std::nullopt
+                    : std::optional<QString>(ReadingStatus::commentsNotReadable(m_account))};
     if (!rights.listUsers)
         return {{}, ReadingStatus::membersNotListable(m_account)};
 

@@ -34,6 +34,10 @@ public:
 
     // Told before each page of members is asked for (page counted from 1, pages once known).
     std::function<void(int page, int pages)> progress;
+    // Set when only the commenters are drawn: their comments tell the members among them, so an
+    // account that may read every comment but not list the members (an editor) reads no members
+    // instead of being refused. An account that may do neither is refused, saying so.
+    bool commentersOnly = false;
 
     Result read();
     // The session's nonce, once read() has asked for it.

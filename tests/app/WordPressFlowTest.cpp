@@ -7,14 +7,19 @@
 #include "WordPressProfile.h"
 #include "app/FormMain.h"
 #include "app/TaskController.h"
+#include "automation/SignInPage.h"
 #include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
 #include "publish/BlogEntryFiller.h"
+#include "publish/EntryText.h"
+#include "sites/ClassicEditor.h"
+#include "sites/ClassicEntry.h"
 #include "sites/ReadingStatus.h"
 #include "sites/SiteProfile.h"
 #include "sites/WordPressMembers.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -51,15 +57,39 @@ protected:
         browser = new FakeBrowser;
         site.attach(*browser);
         browser->pageFor = [this](const QString& url) { return pageFor(url); };
+        // The login pages say what they ask for beyond the account.
+        browser->scriptAnswer = [this, wordPress = browser->scriptAnswer](
+                                    const QString& script, const QMap<QString, QString>& texts) {
+            if (script != SignInPage::script())
+                return wordPress(script, texts);
+            const bool login = browser->LocationURL() == kLogin;
+            QVariantList asked;
+            if (login && codeAsked)
+                asked << "Verification Code";
+            else if (login && question)
+                asked << "What colour is the sky?";
+            return std::optional<QVariant>(
+                QVariantMap{{"userField", login && !codeAsked}, {"asked", asked}});
+        };
         browser->clickLeadsTo = [this](const QString& name) {
             if (name != "wp-submit")
                 return QString();
+            if (question || codeAsked)
+                return QString(); // only the user gets past these
             refused = browser->values.value("pwd") != kPassword;
+            codeAsked = secondStep && !refused;
+            if (codeAsked)
+                return kLogin;
             // The page to go to once logged in, where the login form names one.
             const QString next = browser->values.value("redirect_to", kDashboard);
             return refused ? kLogin : (askToConfirm ? kConfirm : next);
         };
         form = std::make_unique<FormMain>(browser, boxes, profile, folder.path());
+        QObject::connect(form->task().TimerStart, &QTimer::timeout, form.get(), [this] {
+            generatedEntry = QString::fromStdString(
+                readEntryText(QFile::encodeName(form->task().pageFilePath()).toStdString())
+                    .value_or(""));
+        });
         form->task().blogEntryFiller().setEditorReadyBound(300);
         form->TxtUserName->setText("admin");
         form->TxtPassWord->setText(kPassword);
@@ -91,12 +121,16 @@ protected:
 
     FakePage pageFor(const QString& url)
     {
+        if (url == kLogin && codeAsked)
+            return {url, {"authcode", "wp-submit"}, "<p>code</p>"};
         if (url == kLogin) {
             FakePage page{url, {"log", "pwd", "wp-submit", "redirect_to"}, "<p>login</p>"};
             if (refused)
                 page.texts["#login_error"] = kRefusal;
             return page;
         }
+        if (url == kNewPost && site.classicEditor)
+            return {url, {ClassicEditor::kTitleField, ClassicEditor::kContentField}, "<p></p>"};
         return {url, {}, "<p></p>"};
     }
 
@@ -130,6 +164,12 @@ protected:
     std::unique_ptr<FormMain> form;
     bool refused = false;
     bool askToConfirm = false;
+    // The site asks for a code after the password (secondStep), and now does (codeAsked).
+    bool secondStep = false;
+    bool codeAsked = false;
+    // The login form asks a question the task cannot answer.
+    bool question = false;
+    QString generatedEntry;
 };
 
 // In both modes: every member of the three pages is on the page, and the editor holds it as one
@@ -394,6 +434,138 @@ TEST_F(WordPressFlowTest, ABlogWithoutCommentersEndsTheTaskSayingSo)
     EXPECT_EQ(runTask(), ReadingStatus::noCommenters());
     EXPECT_TRUE(site.content.isEmpty());
     expectIdle();
+}
+
+} // namespace
+
+namespace {
+
+// A blog whose new posts open in the classic editor: the task finds it on the page and fills its
+// Text view with the page written for a classic post, in both modes.
+TEST_F(WordPressFlowTest, TheClassicEditorThePageShowsIsFilledInItsTextView)
+{
+    site.classicEditor = true;
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "friend table" : "name art");
+        boxes.shown.clear();
+        form->Option1->setChecked(table);
+        EXPECT_EQ(runTask(), QString::fromUtf8(TaskController::kDonePrompt));
+        ASSERT_FALSE(generatedEntry.isEmpty());
+        EXPECT_EQ(browser->values.value(ClassicEditor::kContentField),
+                  QString::fromStdString(classicEntry(generatedEntry.toStdString())));
+        EXPECT_EQ(browser->values.value(ClassicEditor::kTitleField),
+                  QString::fromUtf8(kEntryTitle));
+        EXPECT_TRUE(site.textView);
+        EXPECT_TRUE(site.content.isEmpty()) << "nothing of the block editor's";
+        EXPECT_FALSE(QFile::exists(pageFile()));
+        expectIdle();
+    }
+}
+
+// An account that may read every comment but not list the members draws the commenters; asked
+// for the members it is refused as before.
+TEST_F(WordPressFlowTest, AnEditorDrawsTheCommentersButNotTheMembers)
+{
+    site.administrator = false;
+    site.editor = true;
+    site.addComment(0, "Ann", "ann@mail.test", "https://ann.test/");
+    site.addComment(2, "member two", "two@wp.test", "");
+    site.addComment(2, "member two", "two@wp.test", "");
+    ASSERT_TRUE(form->chooseFriendSource("commenters"));
+    form->Option1->setChecked(true);
+    EXPECT_EQ(runTask(), QString::fromUtf8(TaskController::kDonePrompt));
+    EXPECT_EQ(generatedEntry.count("<img "), 2) << "one member is one friend";
+    EXPECT_EQ(generatedEntry.count("<a href='http://wp.test/?author=2'"), 1);
+    boxes.shown.clear();
+    ASSERT_TRUE(form->chooseFriendSource("all"));
+    EXPECT_EQ(runTask(), ReadingStatus::membersNotListable("admin"));
+}
+
+// The site answers the password with a page of its own that asks for a code: the page is the
+// user's (its questions shown, the status bar saying so) for as long as they need, the site's
+// pages meanwhile theirs to answer; the password is never sent again. Once the site signs them
+// in, the task goes on by itself.
+TEST_F(WordPressFlowTest, ASecondSignInStepIsTheUsersAndTheTaskGoesOnOnceSignedIn)
+{
+    openWindowWhoseLoginOpensTheEditor(false);
+    secondStep = true;
+    form->CmdAddLogin->click();
+    ASSERT_TRUE(waitUntil([this] { return form->step() == TaskStep::SigningIn; }));
+    EXPECT_EQ(form->LbStatus->text(), TaskStatus::finishSigningIn());
+    EXPECT_FALSE(browser->silent());
+    EXPECT_EQ(browser->submissions.size(), 1);
+    // The code refused: the site shows its form again; the task leaves it to the user.
+    browser->showPage(pageFor(kLogin));
+    QTest::qWait(100);
+    EXPECT_EQ(browser->submissions.size(), 1);
+    EXPECT_EQ(browser->clicks, QStringList{"wp-submit"});
+    EXPECT_FALSE(browser->silent());
+    EXPECT_EQ(boxes.shown.size(), 1) << "only the confirmation";
+    // The code accepted: the site opens the page the login named.
+    codeAsked = false;
+    browser->Navigate(kNewPost);
+    ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() >= 2; }, 20000));
+    EXPECT_EQ(boxes.shown.last().prompt, QString::fromUtf8(TaskController::kDonePrompt));
+    EXPECT_EQ(browser->submissions.size(), 1);
+    EXPECT_EQ(form->task().flags().nLoginTries, 1);
+    expectIdle();
+}
+
+// What the site asks for cannot be answered by the task: with nobody at the window the task ends
+// at once naming it, and in the window the user gets the page, the known fields filled, nothing
+// submitted. The wait is bounded, and the stop button works meanwhile.
+TEST_F(WordPressFlowTest, WhatOnlyTheUserCanAnswerEndsAnUnattendedTaskAndIsBoundedInTheWindow)
+{
+    const struct
+    {
+        const char* what;
+        bool code;
+        QString asked;
+        qsizetype submissions;
+    } cases[] = {
+        {"a code after the password", true, "Verification Code", 1},
+        {"a question on the login form", false, "What colour is the sky?", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        secondStep = c.code;
+        question = !c.code;
+        codeAsked = false;
+        browser->submissions.clear();
+        browser->clicks.clear();
+        boxes.shown.clear();
+        form->task().unattended = true;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(runTask(), TaskStatus::signInNeedsUser(c.asked));
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(browser->submissions.size(), c.submissions);
+        expectIdle();
+
+        form->task().unattended = false;
+        form->task().setSignInWait(300);
+        codeAsked = false;
+        browser->submissions.clear();
+        browser->values.clear();
+        boxes.shown.clear();
+        EXPECT_EQ(runTask(), TaskStatus::signInNotFinished(1));
+        EXPECT_EQ(browser->submissions.size(), c.submissions);
+        if (!c.code) {
+            EXPECT_EQ(browser->values.value("log"), "admin");
+            EXPECT_EQ(browser->values.value("pwd"), kPassword);
+        }
+        expectIdle();
+
+        form->task().setSignInWait(60000);
+        codeAsked = false;
+        boxes.shown.clear();
+        form->CmdAddLogin->click();
+        ASSERT_TRUE(waitUntil([this] { return form->step() == TaskStep::SigningIn; }));
+        form->CmdAddLogin->click();
+        EXPECT_TRUE(waitUntil([this] { return !form->task().flags().bBusy; }));
+        expectIdle();
+    }
+    question = false;
 }
 
 } // namespace

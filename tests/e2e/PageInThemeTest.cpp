@@ -5,12 +5,15 @@
 #include "PageLines.h"
 
 #include "generate/PageGenerator.h"
+#include "publish/EntryText.h"
+#include "sites/ClassicEntry.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -22,8 +25,7 @@ namespace {
 // What a block theme's global styles do to a post's content, a little harsher: a content column
 // of 650 px with 24 px of padding on either side, images on the baseline, cells padded and
 // bordered, and a gap between the content's blocks.
-constexpr const char* kThemeHead =
-    "<!DOCTYPE html><html><head><meta charset='gbk'>"
+constexpr const char* kThemeStyles =
     "<meta name='viewport' content='width=device-width, initial-scale=1'><style>"
     "body{margin:0;font:18px/1.6 sans-serif}"
     ".entry-content{max-width:650px;margin:0 auto;padding:0 24px}"
@@ -33,6 +35,13 @@ constexpr const char* kThemeHead =
     "td{padding:.5em;border:1px solid #ccc}"
     "</style></head><body><div class='entry-content'>";
 constexpr const char* kThemeTail = "</div></body></html>";
+
+// The head of a page in that charset (the page file's GBK, or a post's UTF-8).
+std::string themeHead(const char* charset)
+{
+    return std::string("<!DOCTYPE html><html><head><meta charset='") + charset + "'>" +
+           kThemeStyles;
+}
 
 constexpr int kDesktop = 1280;
 constexpr int kPhone = 390;
@@ -81,12 +90,12 @@ protected:
     }
 
     // The page's boxes laid out in a view width pixels wide.
-    AvatarBoxes measure(const std::string& pageBytes, int width)
+    AvatarBoxes measure(const std::string& pageBytes, int width, const char* charset = "gbk")
     {
         const QString path = folder_.filePath("post.html");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kThemeHead);
+        file.write(themeHead(charset).c_str());
         file.write(pageBytes.data(), qint64(pageBytes.size()));
         file.write(kThemeTail);
         file.close();
@@ -166,6 +175,86 @@ TEST_F(PageInThemeTest, FittedGridHoldsItsShapeOnADesktopAndScalesDownOnAPhone)
             EXPECT_NEAR(boxes.contentWidth, column, 0.6) << where;
             EXPECT_EQ(boxes.cells.size(), c.cells) << where;
             EXPECT_FALSE(boxes.avatars.empty()) << where;
+            EXPECT_EQ(joinedFaults(sizeFaults(boxes.cells, expected)), "") << where << ", cells";
+            EXPECT_EQ(joinedFaults(sizeFaults(boxes.avatars, expected)), "")
+                << where << ", avatars";
+            EXPECT_EQ(joinedFaults(gapFaults(boxes.cells, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(pitchFaults(boxes.avatars, expected)), "") << where;
+            EXPECT_EQ(joinedFaults(viewportFaults(boxes)), "") << where;
+        }
+    }
+}
+
+// A classic post is shown through WordPress's paragraph filter (wpautop, run here from the
+// site's own files): the page written for the classic editor comes out of it with the same grid
+// as the page itself, for every mode, glyph size and language of the page's texts.
+std::string throughWordPressFilter(const std::string& post)
+{
+    QProcess site;
+    site.start(NAMEART_WORDPRESS_SITE_SCRIPT, {"root"});
+    site.waitForFinished(30000);
+    const QString wordPress = QString::fromUtf8(site.readAllStandardOutput()).trimmed();
+    QProcess php;
+    php.start("php", {NAMEART_WORDPRESS_AUTOP, wordPress});
+    php.write(post.data(), qint64(post.size()));
+    php.closeWriteChannel();
+    php.waitForFinished(30000);
+    EXPECT_EQ(php.exitCode(), 0) << php.readAllStandardError().toStdString();
+    return php.readAllStandardOutput().toStdString();
+}
+
+TEST_F(PageInThemeTest, AClassicPostThroughWordPressFilterKeepsTheGrid)
+{
+    struct ClassicCase
+    {
+        const char* what;
+        PageMode mode;
+        int dots;
+        bool english;
+        const char* perRow;
+        double columns;
+    };
+    const ClassicCase cases[] = {
+        {"name art, 16 dots", PageMode::NameArt, 16, false, "10", 16},
+        {"name art, 16 dots, English", PageMode::NameArt, 16, true, "10", 16},
+        {"name art, 24 dots", PageMode::NameArt, 24, false, "10", 24},
+        {"name art, 32 dots, English", PageMode::NameArt, 32, true, "10", 32},
+        {"friend table", PageMode::FriendTable, 16, false, "10", 10},
+        {"friend table, English", PageMode::FriendTable, 16, true, "12", 12},
+    };
+    for (const ClassicCase& c : cases) {
+        GenerationSettings settings;
+        settings.mode = c.mode;
+        settings.name = "鹭岚";
+        settings.width = settings.height = "30";
+        settings.perRow = c.perRow;
+        settings.glyphSize = c.dots;
+        settings.fontPath = NAMEART_FONT;
+        settings.markup = PageMarkup::Fitted;
+        if (c.english)
+            settings.texts = {"Tip: point at an avatar to see the friend's name, click it to "
+                              "visit them",
+                              "Name: "};
+        const std::string bytes = page(settings, 300);
+        // The text the classic editor gets: the page file read back as the filler reads it.
+        const QString file = folder_.filePath("page.html");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), qint64(bytes.size()));
+        out.close();
+        const std::optional<std::string> entry = readEntryText(file.toStdString());
+        ASSERT_TRUE(entry);
+        const std::string shown = throughWordPressFilter(classicEntry(*entry));
+        ASSERT_FALSE(shown.empty());
+        for (const int width : {kDesktop, kPhone}) {
+            const std::string where = std::string(c.what) + " at " + std::to_string(width);
+            const AvatarBoxes asWritten = measure(bytes, width);
+            const AvatarBoxes boxes = measure(shown, width, "utf-8");
+            const double column = std::min(650.0, boxes.viewportWidth - 2 * 24);
+            const double cell = 30 * std::min(1.0, column / (30 * c.columns));
+            const GridExpectation expected{cell, cell};
+            EXPECT_EQ(boxes.cells.size(), asWritten.cells.size()) << where;
+            EXPECT_EQ(boxes.avatars.size(), asWritten.avatars.size()) << where;
             EXPECT_EQ(joinedFaults(sizeFaults(boxes.cells, expected)), "") << where << ", cells";
             EXPECT_EQ(joinedFaults(sizeFaults(boxes.avatars, expected)), "")
                 << where << ", avatars";

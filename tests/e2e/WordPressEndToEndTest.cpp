@@ -1,13 +1,13 @@
 // Whole tasks on a real WordPress (scripts/wordpress-site): the window, the embedded browser,
 // the members through the REST route and the block editor, offscreen. One site serves every
 // test of this program.
-#include "AvatarBoxes.h"
 #include "FakeMessageBoxes.h"
-#include "ReaderView.h"
+#include "PublishedGrid.h"
 #include "SavedPicture.h"
 #include "UserAtThePage.h"
 #include "WaitUntil.h"
 #include "WordPressSite.h"
+#include "WordPressWindowTest.h"
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
 #include "app/TaskController.h"
@@ -39,12 +39,11 @@
 
 namespace {
 
-constexpr int kTaskTimeoutMs = 120000;
+constexpr int kTaskTimeoutMs = WordPressWindowTest::kTaskTimeoutMs;
 // One site for every test of the program.
 testing::Environment* const kSite = testing::AddGlobalTestEnvironment(new WordPressSiteEnvironment);
-const QString kUnsetAnswer = "<no answer>";
 
-class WordPressEndToEndTest : public testing::Test
+class WordPressEndToEndTest : public WordPressWindowTest
 {
 protected:
     static const WordPressSite& site() { return WordPressSiteEnvironment::site(); }
@@ -52,44 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(site().started()) << site().output().toStdString();
-        ASSERT_TRUE(QFile::copy(NAMEART_FONT, folder.filePath("HZK16")));
-        // The profile that comes with the program, at the site's address.
-        std::string error;
-        const std::optional<SiteProfile> profile =
-            readSiteProfile(NAMEART_WORDPRESS_PROFILE, error);
-        ASSERT_TRUE(profile) << error;
-        form = std::make_unique<FormMain>(new WebEngineBrowser(nullptr), boxes,
-                                          withBase(*profile, site().base().toStdString()),
-                                          folder.path());
-        form->show();
-        // Connected after the window's own handler: the page file has just been written.
-        QObject::connect(form->task().TimerStart, &QTimer::timeout, form.get(), [this] {
-            generatedEntry = QString::fromStdString(
-                readEntryText(QFile::encodeName(form->task().pageFilePath()).toStdString())
-                    .value_or(""));
-        });
-        ASSERT_TRUE(waitUntil([this] { return !form->WebMain->Busy(); }));
-    }
-
-    // Runs one task with the account; returns the message it ended with.
-    QString runTask(const WordPressSite::Account& account)
-    {
-        boxes.shown.clear();
-        form->TxtUserName->setText(account.user);
-        form->TxtPassWord->setText(account.password);
-        form->CmdAddLogin->click();
-        waitUntil([this] { return boxes.shown.size() >= 2; }, kTaskTimeoutMs);
-        return boxes.shown.size() >= 2 ? boxes.shown[1].prompt : QString();
-    }
-
-    QString evaluate(const QString& script)
-    {
-        auto* view = qobject_cast<QWebEngineView*>(form->WebMain->widget());
-        QString answer = kUnsetAnswer;
-        view->page()->runJavaScript(script,
-                                    [&](const QVariant& value) { answer = value.toString(); });
-        waitUntil([&] { return answer != kUnsetAnswer; }, 30000);
-        return answer;
+        openWindow(site().base());
     }
 
     // Publishes the post the editor holds, as its user would with the editor's Publish button;
@@ -109,17 +71,6 @@ protected:
         waitUntil([&] { return !(link = evaluate("window.nameartPublished")).isEmpty(); }, 60000);
         return link.startsWith(site().base()) ? link : QString();
     }
-
-    void expectIdle()
-    {
-        EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
-        EXPECT_FALSE(form->task().flags().bBusy);
-    }
-
-    QTemporaryDir folder;
-    FakeMessageBoxes boxes;
-    std::unique_ptr<FormMain> form;
-    QString generatedEntry;
 };
 
 // The administrator's task in both modes: the editor holds the title and exactly one Custom
@@ -161,7 +112,7 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     ASSERT_TRUE(form->chooseFriendSource("members"));
     form->Option1->setChecked(true);
     ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
-    const int users = site().members() + 2; // with the administrator and the author
+    const int users = site().members() + 3; // with the administrator, the author and the editor
     EXPECT_GT(users, 200);
     EXPECT_EQ(generatedEntry.count("<img "), users);
     // Each links to the member's own page on the site.
@@ -196,23 +147,8 @@ TEST_F(WordPressEndToEndTest, ReadsEveryMemberAcrossThreePagesWithNamesDecoded)
     EXPECT_EQ(saved->greyCells, 0);
 }
 
-// The part of a published post that holds the entry: in a block theme and in a classic one.
-const char* const kPostContent = ".wp-block-post-content, .entry-content";
-
-// What a grid's avatars measure where nothing scales them: their columns and cell size.
-struct GridShape
-{
-    const char* mode;
-    bool table;
-    int columns;
-    double width;
-    double height;
-};
-
 // The entry as readers see it once the administrator has published it, at a desktop's width
-// and at a phone's, under the site's default theme: every avatar the same size in the cell's
-// proportions, rows and columns at exactly that pitch (no band under a row, no collapsed
-// column), the whole grid inside the screen.
+// and at a phone's, under the site's default theme: the grid whole (PublishedGrid).
 TEST_F(WordPressEndToEndTest, ThePublishedPostShowsItsGridWholeOnADesktopAndOnAPhone)
 {
     form->TextName->setText(QStringLiteral("朋友们好"));
@@ -226,27 +162,9 @@ TEST_F(WordPressEndToEndTest, ThePublishedPostShowsItsGridWholeOnADesktopAndOnAP
         ASSERT_EQ(runTask(site().admin()), QString::fromUtf8(TaskController::kDonePrompt));
         const QString link = publish();
         ASSERT_FALSE(link.isEmpty());
-        for (const int width : {1280, 390}) {
-            SCOPED_TRACE(width);
-            ReaderView reader;
-            ASSERT_TRUE(reader.open(link, width));
-            const std::optional<AvatarBoxes> boxes =
-                readAvatarBoxes(reader.evaluate(avatarBoxesScript(kPostContent)).toString());
-            ASSERT_TRUE(boxes);
-            EXPECT_EQ(boxes->viewportWidth, width);
-            ASSERT_GT(boxes->contentWidth, 0);
-            // Each cell as it is chosen, or the whole grid scaled down to the post's column.
-            const double scale = std::min(1.0, boxes->contentWidth / (shape.columns * shape.width));
-            const GridExpectation expected{shape.width * scale, shape.height * scale};
-            const std::string where = "viewport " + std::to_string(boxes->viewportWidth) +
-                                      " px, post column " + std::to_string(boxes->contentWidth) +
-                                      " px";
-            EXPECT_EQ(qsizetype(boxes->avatars.size()), generatedEntry.count("<img ")) << where;
-            EXPECT_EQ(joinedFaults(sizeFaults(boxes->avatars, expected)), "") << where;
-            EXPECT_EQ(joinedFaults(pitchFaults(boxes->avatars, expected)), "") << where;
-            EXPECT_EQ(joinedFaults(gapFaults(boxes->cells, expected)), "") << where;
-            EXPECT_EQ(joinedFaults(viewportFaults(*boxes)), "") << where;
-        }
+        for (const int width : {1280, 390})
+            EXPECT_EQ(publishedGridFaults(link, width, shape, generatedEntry.count("<img ")), "")
+                << width;
     }
 }
 
@@ -329,7 +247,7 @@ TEST_F(WordPressEndToEndTest, TheCommentersAreFriendsOncePersonInOrder)
         commenters.insert(after, row);
     }
     ASSERT_GT(commenters.size(), 100);
-    const int users = site().members() + 2;
+    const int users = site().members() + 3;
     for (const char* source : {"all", "commenters"})
         for (const bool table : {true, false}) {
             SCOPED_TRACE(std::string(source) + (table ? ", friend table" : ", name art"));

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <memory>
 
@@ -64,12 +66,28 @@ QList<QStringList> WordPressSite::commenterRows() const
     return rows;
 }
 
+QStringList WordPressSite::mail() const
+{
+    QFile file(QDir(m_folder).filePath(QStringLiteral("mail.log")));
+    QStringList messages;
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject mail = QJsonDocument::fromJson(line).object();
+        if (!mail.isEmpty())
+            messages << mail[QStringLiteral("subject")].toString() + QStringLiteral("\n") +
+                            mail[QStringLiteral("message")].toString();
+    }
+    return messages;
+}
+
 WordPressSite::~WordPressSite()
 {
     runScript({"stop", "--dir", m_folder}, kStopTimeoutMs);
 }
 
 // The script's lines: "listening on URL", "admin: USER PASSWORD", "author: USER PASSWORD",
+// "editor: USER PASSWORD",
 // "members: N", "comments: N approved by M commenters"; its messages go to the same channel and are
 // left alone.
 void WordPressSite::readSiteLines(const QString& output)
@@ -84,6 +102,8 @@ void WordPressSite::readSiteLines(const QString& output)
             m_admin = accountFrom(value);
         else if (line.startsWith(QLatin1String("author: ")))
             m_author = accountFrom(value);
+        else if (line.startsWith(QLatin1String("editor: ")))
+            m_editor = accountFrom(value);
         else if (line.startsWith(QLatin1String("members: ")))
             m_members = value.toInt();
         else if (line.startsWith(QLatin1String("comments: "))) {

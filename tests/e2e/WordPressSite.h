@@ -28,11 +28,13 @@ public:
     WordPressSite& operator=(const WordPressSite&) = delete;
 
     bool started() const { return !m_base.isEmpty(); }
-    // "http://127.0.0.1:PORT"
+    // "http://127.0.0.1:PORT", and the sub-folder started with --path
     QString base() const { return m_base; }
     Account admin() const { return m_admin; }
     // An author: not an administrator, so the members list shows only those with posts.
     Account author() const { return m_author; }
+    // An editor: may read every comment in the edit context, may not list the members.
+    Account editor() const { return m_editor; }
     int members() const { return m_members; }
     // Approved comments, and the commenters who are not members (one a person); commenters.tsv in
     // the folder lists those in the order a reader lists them: approved comments, the first and
@@ -43,6 +45,9 @@ public:
     QList<QStringList> commenterRows() const;
     // The instance's folder; members.tsv in it lists the members (id, login, display name).
     QString folder() const { return m_folder; }
+    // The mail the site has sent so far (mail.log in the folder), latest last: one text each,
+    // its subject and message.
+    QStringList mail() const;
     // What the script printed, for a message when it did not start.
     QString output() const { return m_output; }
 
@@ -55,6 +60,7 @@ private:
     QString m_base;
     Account m_admin;
     Account m_author;
+    Account m_editor;
     int m_members = 0;
     int m_comments = 0;
     int m_commenters = 0;

@@ -230,8 +230,9 @@ TEST(WordPressSiteTest, AdministratorListsEveryMemberOnThreePagesOfAHundred)
 {
     const UserList list = allUsers(site().admin());
     EXPECT_EQ(list.totalPages, (QList<QByteArray>{"3", "3", "3"}));
-    EXPECT_EQ(list.total, QByteArray::number(site().members() + 2));
-    ASSERT_EQ(list.users.size(), site().members() + 2);
+    EXPECT_EQ(list.total, QByteArray::number(site().members() + 3));
+    ASSERT_EQ(list.users.size(),
+              site().members() + 3); // with the administrator, the author and the editor
 
     // Every member's name, decoded, is the name it was given.
     const QMap<int, QString> typed = membersFile(site());

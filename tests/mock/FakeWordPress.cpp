@@ -1,8 +1,10 @@
 #include "FakeWordPress.h"
 
 #include "sites/BlockEditor.h"
+#include "sites/ClassicEditor.h"
 #include "sites/WordPressComments.h"
 #include "sites/WordPressMembers.h"
+#include "sites/WordPressPostEditor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,17 +149,19 @@ std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
             fetched.status = 401;
             fetched.body = QStringLiteral(R"({"code":"rest_not_logged_in"})");
         } else {
-            fetched.body = administrator
-                               ? QStringLiteral(R"({"id":1,"capabilities":{"list_users":true}})")
-                               : QStringLiteral(R"({"id":2,"capabilities":{"read":true}})");
+            fetched.body =
+                administrator ? QStringLiteral(R"({"id":1,"capabilities":{"list_users":true,)"
+                                               R"("moderate_comments":true}})")
+                : editor ? QStringLiteral(R"({"id":3,"capabilities":{"moderate_comments":true}})")
+                         : QStringLiteral(R"({"id":2,"capabilities":{"read":true}})");
         }
     } else if (url.contains(QLatin1String("rest_route=") + QLatin1String(kCommentsRoute))) {
-        // Comments in the edit context need the administrator's session.
+        // Comments in the edit context need an administrator's or an editor's session.
         const QUrlQuery query{QUrl(url)};
         const QStringList fields =
             query.queryItemValue(QStringLiteral("_fields")).split(QLatin1Char(','));
         for (int page = 1; page <= std::max(1, commentPages()); ++page)
-            if (session && administrator &&
+            if (session && (administrator || editor) &&
                 url == QString::fromStdString(
                            commentsPageAddress(base8, kCommentsRoute, kCommentsPerPage, page))) {
                 fetched.body = onlyFields(commentsPage(page), fields);
@@ -171,7 +175,8 @@ std::optional<FetchAnswer> FakeWordPress::answer(const QString& url,
         for (const QString& id : query.queryItemValue(QStringLiteral("include"))
                                      .split(QLatin1Char(','), Qt::SkipEmptyParts))
             ids.push_back(id.toStdString());
-        if (session && administrator && !ids.empty() && ids.size() <= kCommentsPerPage &&
+        if (session && (administrator || editor) && !ids.empty() &&
+            ids.size() <= kCommentsPerPage &&
             url == QString::fromStdString(commentDetailsAddress(base8, kCommentsRoute, ids))) {
             ++detailPagesAsked;
             fetched.body = onlyFields(commentsWithIds(ids), fields);
@@ -200,12 +205,24 @@ std::optional<QVariant> FakeWordPress::runScript(const QString& script,
                                                  const QMap<QString, QString>& texts)
 {
     const bool ready = readyAfterAsking >= 0 && readyAsked > readyAfterAsking;
-    if (script == BlockEditor::readyScript()) {
+    if (script == WordPressPostEditor::editorKindScript())
+        return QVariant(classicEditor ? QStringLiteral("classic") : QStringLiteral("block"));
+    if (script == (classicEditor ? ClassicEditor::readyScript() : BlockEditor::readyScript())) {
         ++readyAsked;
         return QVariant(readyAfterAsking >= 0 && readyAsked > readyAfterAsking);
     }
     if (!ready)
         return std::nullopt; // wp.data is not there yet: the script throws
+    if (classicEditor && script == ClassicEditor::textViewScript()) {
+        textView = textViewComes;
+        return QVariant(textView);
+    }
+    if (classicEditor && script == ClassicEditor::settleScript()) {
+        settled = true;
+        return QVariant(true);
+    }
+    if (classicEditor)
+        return std::nullopt; // no wp.data on the classic editor's page
     if (script == BlockEditor::fillScript()) {
         welcomeGuide = false;
         title = texts.value(QString::fromUtf8(BlockEditor::kTitleVariable));

@@ -10,7 +10,8 @@
 #include <vector>
 
 // A WordPress site as the fake browser's requests and scripts meet it: the session's nonce,
-// the account's rights, the members' REST route and the block editor of the new-post page.
+// the account's rights, the members' REST route and the editor of the new-post page, the block
+// editor or the classic one.
 class FakeWordPress
 {
 public:
@@ -18,6 +19,8 @@ public:
     int members = 250;
     QString nonce = QStringLiteral("n0nce");
     bool administrator = true;
+    // Not an administrator, yet may read every comment in the edit context (an editor).
+    bool editor = false;
     // The approved comments the comments' route lists, as the site stores them (edit context),
     // in id order; addComment gives each the fields the route always has.
     QJsonArray comments;
@@ -31,6 +34,11 @@ public:
     std::function<QString(const QString&)> keepContent;
     // Whether the page can switch the block to its preview.
     bool previewComes = true;
+    // The new-post page shows the classic editor (its fields are the page's elements
+    // ClassicEditor::kTitleField and kContentField), in its Visual view until switched.
+    bool classicEditor = false;
+    // Whether the classic editor can leave its Visual view.
+    bool textViewComes = true;
 
     // The editor as the fill left it.
     bool welcomeGuide = true;
@@ -39,6 +47,9 @@ public:
     int readyAsked = 0;
     // The block shows its preview, not its source.
     bool preview = false;
+    // The classic editor shows its Text view; the page was told of the filled fields.
+    bool textView = false;
+    bool settled = false;
     // Pages of comments' links and avatars asked for by id.
     int detailPagesAsked = 0;
 

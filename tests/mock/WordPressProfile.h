@@ -17,7 +17,7 @@ inline SiteProfile wordPressProfileAt(const std::string& base)
     profile.friends.restRoute = "/wp/v2/users";
     profile.friends.perPage = 100;
     profile.friends.noncePage = "/wp-admin/admin-ajax.php?action=rest-nonce";
-    profile.editor.kind = EditorKind::BlockEditor;
+    profile.editor.kind = EditorKind::WordPressPost;
     profile.editor.page = "/wp-admin/post-new.php";
     profile.profileLink.kind = ProfileLinkKind::MemberLink;
     profile.pageMarkup = PageMarkup::Fitted;

@@ -58,7 +58,7 @@ TEST(SiteProfileFile, ShippedWordpressReadsWhole)
                                             "/wp-admin/admin-ajax.php?action=rest-nonce",
                                             "/wp/v2/comments", FriendSource::All}));
     EXPECT_EQ(wp->editor,
-              (EditorSettings{EditorKind::BlockEditor, "/wp-admin/post-new.php", "", ""}));
+              (EditorSettings{EditorKind::WordPressPost, "/wp-admin/post-new.php", "", ""}));
     EXPECT_EQ(wp->profileLink.kind, ProfileLinkKind::MemberLink);
     EXPECT_EQ(wp->pageMarkup, PageMarkup::Fitted);
     const SiteProfile site = withBase(*wp, "http://127.0.0.1:8089/");
@@ -127,7 +127,12 @@ TEST(SiteProfileFile, BrokenFilesSayWhereAndWhy)
              j["friends"] = {{"kind", "last-element-payload"}, {"page", "/f"}, {"route", "/r"}};
          },
          "friends.route: not a field of kind \"last-element-payload\""},
-        {"title given to the block editor", [](Json& j) { j["editor"]["title"] = "Title"; },
+        {"title given to WordPress's post editor", [](Json& j) { j["editor"]["title"] = "Title"; },
+         "editor.title: not a field of kind \"wordpress-post\""},
+        {"title given to the block editor",
+         [](Json& j) {
+             j["editor"] = {{"kind", "block-editor"}, {"page", "/n"}, {"title", "T"}};
+         },
          "editor.title: not a field of kind \"block-editor\""},
         {"form fields without body",
          [](Json& j) {

@@ -4,6 +4,7 @@
 #include "FakeWordPress.h"
 #include "sites/ReadingStatus.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,49 @@ TEST_F(WordPressFriendsReaderTest, EachSourceReadsWhatItNeeds)
             ids.push_back(record.id);
         EXPECT_EQ(ids, c.ids) << friendSourceName(c.source);
         EXPECT_EQ(browser.fetches.contains(commentsPage(1)), c.commentsAsked);
+    }
+}
+
+// An account that may read every comment but not list the members (an editor) draws the
+// commenters from the comments alone: a member who commented is that member, once, named and
+// linked to their page; the members' route is never listed. Asked for the members it is refused
+// as before, and an account that may do neither is told what it lacks.
+TEST_F(WordPressFriendsReaderTest, AnEditorDrawsTheCommentersWithoutTheMemberList)
+{
+    community(3);
+    site.addComment(2, QStringLiteral("member two"), QStringLiteral("two@wp.test"), {});
+    site.administrator = false;
+    site.editor = true;
+    const WordPressFriendsReader::Result commenters = read(FriendSource::Commenters);
+    ASSERT_FALSE(commenters.failure) << commenters.failure->toStdString();
+    ASSERT_EQ(commenters.friends.size(), 4u);
+    const auto member =
+        std::find_if(commenters.friends.begin(), commenters.friends.end(),
+                     [](const FriendRecord& record) { return record.name == "member two"; });
+    ASSERT_NE(member, commenters.friends.end());
+    EXPECT_FALSE(member->guest);
+    EXPECT_EQ(member->link, "http://wp.test/?author=2");
+    EXPECT_EQ(member->head, "http://wp.test/avatar/c8.png?s=96"); // on their latest comment
+    EXPECT_EQ(browser.fetches.filter("rest_route=/wp/v2/users&").size(), 0);
+
+    const struct
+    {
+        bool editor;
+        FriendSource source;
+        QString failure;
+    } refused[] = {
+        {true, FriendSource::Members, ReadingStatus::membersNotListable("admin")},
+        {true, FriendSource::All, ReadingStatus::membersNotListable("admin")},
+        {false, FriendSource::Commenters, ReadingStatus::commentsNotReadable("admin")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(friendSourceName(c.source));
+        site.editor = c.editor;
+        browser.fetches.clear();
+        const WordPressFriendsReader::Result result = read(c.source);
+        EXPECT_EQ(result.failure.value_or(""), c.failure);
+        EXPECT_TRUE(result.friends.empty());
+        EXPECT_EQ(browser.fetches.filter("wp/v2/comments").size(), 0);
     }
 }
 

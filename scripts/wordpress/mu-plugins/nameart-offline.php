@@ -1,14 +1,21 @@
 <?php
 /**
  * Plugin Name: nameart offline site
- * Description: Keeps the test site off the network: mail is dropped, avatars are the site's own
+ * Description: Keeps the test site off the network: mail goes to mail.log in the site's folder
+ * (one JSON object a line: to, subject, message), avatars are the site's own
  * PNG files (wp-content/uploads/avatars/ID.png for members, guest-K.png for guests), emoji need
  * no outside script. With the option nameart_comments_refusal (401, 403 or 404), the comments'
  * REST route answers with that error, as plugins that close it do.
  */
 
-// There is no mail program: every message counts as sent.
-add_filter('pre_wp_mail', '__return_true');
+// There is no mail program: every message counts as sent, and is kept where a test reads it as
+// its addressee would (a sign-in code, say). The site's folder is two above wp-content.
+add_filter('pre_wp_mail', function ($sent, $mail) {
+    $line = json_encode(['to' => $mail['to'], 'subject' => $mail['subject'],
+                         'message' => $mail['message']], JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
+    file_put_contents(dirname(WP_CONTENT_DIR, 2) . '/mail.log', $line . "\n", FILE_APPEND | LOCK_EX);
+    return true;
+}, 10, 2);
 
 function nameart_avatar_user_id($id_or_email): int
 {
