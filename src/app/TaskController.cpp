@@ -8,6 +8,7 @@
 #include "automation/TaskStatus.h"
 #include "browser/Browser.h"
 #include "browser/TaskTrace.h"
+#include "generate/LeftPageFiles.h"
 #include "generate/PageFile.h"
 #include "generate/ProgramFiles.h"
 #include "publish/BlogEntryFiller.h"
@@ -51,7 +52,8 @@ QTimer* oneShotTimer(QObject* parent, const char* name)
 }
 
 // The page file goes beside the program in a build tree; an installed program puts it into
-// the user's cache folder. Each running program has its own, named once.
+// the user's cache folder. Each running program has its own, named once. The files that killed
+// runs left there are cleared away first.
 QString pageFileOfThisProgram(const QString& programFolder)
 {
     QString folder = programFolder;
@@ -59,6 +61,7 @@ QString pageFileOfThisProgram(const QString& programFolder)
         folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         QDir().mkpath(folder);
     }
+    removeLeftPageFiles(QFile::encodeName(folder).toStdString());
     const std::string name =
         pageFileName(QCoreApplication::applicationPid(), QRandomGenerator::system()->generate());
     return QFile::decodeName(QByteArray::fromStdString(

@@ -9,11 +9,13 @@
 #include "app/TaskController.h"
 #include "automation/SiteEndpoints.h"
 #include "browser/WebEngineBrowser.h"
+#include "generate/ProgramFiles.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -478,6 +482,74 @@ TEST(ProgramOutput, PageSettingsOfAnUnattendedRunWriteNameartGensPage)
         EXPECT_GT(generated.size(), 1000);
         EXPECT_TRUE(generated == pageBytes) << settings.join(' ').toStdString();
     }
+
+// An unattended run started with the environment the tests' runs share.
+void startAuto(QProcess& program, const QString& base, const QString& home)
+{
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", home);
+    environment.insert("LANG", "C.UTF-8");
+    program.setProcessEnvironment(environment);
+    program.start(NAMEART_PROGRAM, {"--site", base, "--email", "demo@nameart.test", "--password",
+                                    "demo123", "--auto", "--mode", "table"});
+}
+
+void makeOlder(const QString& path, std::chrono::hours age)
+{
+    std::filesystem::last_write_time(QFile::encodeName(path).toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - age);
+}
+
+// A run killed by a script's time limit while its editor loads leaves its page file. The next
+// run works as if nothing had happened, and clears the file away once it is older than a day;
+// a younger one stays for the user to open, and so does a running program's.
+TEST(ProgramOutput, AKilledRunsPageFileIsClearedByALaterRunAfterADay)
+{
+    const SiteProcess stalling({"--friends", "20", "--stall", "/NewEntry.do"});
+    ASSERT_TRUE(stalling.started());
+    QTemporaryDir home;
+    QProcess killed;
+    startAuto(killed, stalling.base(), home.path());
+    const QRegularExpression generated(R"(page generated \(\d+ bytes\) in (\S+))");
+    QString out;
+    waitUntil(
+        [&] {
+            out += QString::fromUtf8(killed.readAllStandardOutput());
+            return generated.match(out).hasMatch();
+        },
+        kTaskTimeoutMs);
+    const qint64 killedId = killed.processId();
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished());
+    const QString left = generated.match(out).captured(1);
+    ASSERT_FALSE(left.isEmpty()) << out.toStdString();
+    ASSERT_TRUE(QFile::exists(left));
+
+    const QString folder = QFileInfo(left).path();
+    // Another file of the killed run, and one of a program that still runs (this test).
+    const QString leftToday = folder + "/" + QString::fromStdString(pageFileName(killedId, 0x5eed));
+    const QString runningsOwn =
+        folder + "/" +
+        QString::fromStdString(pageFileName(QCoreApplication::applicationPid(), 0x5eed));
+    for (const QString& copy : {leftToday, runningsOwn})
+        ASSERT_TRUE(QFile::copy(left, copy));
+    makeOlder(left, std::chrono::hours(25));
+    makeOlder(leftToday, std::chrono::hours(2));
+    makeOlder(runningsOwn, std::chrono::hours(25));
+
+    const SiteProcess site({"--friends", "20"});
+    ASSERT_TRUE(site.started());
+    QProcess next;
+    startAuto(next, site.base(), home.path());
+    ASSERT_TRUE(next.waitForFinished(kTaskTimeoutMs));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardOutput().toStdString()
+                                  << next.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(leftToday));
+    EXPECT_TRUE(QFile::exists(runningsOwn));
+    QFile::remove(leftToday);
+    QFile::remove(runningsOwn);
 }
 
 // Avatars only a logged-in member may fetch reach the picture through the browser's session.

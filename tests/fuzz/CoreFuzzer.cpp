@@ -3,20 +3,14 @@
 // site's answers (members, comments, the friend list made of them), decodes the payload as a
 // name and writes the page in the chosen mode; a crash, a sanitizer report or a broken
 // promise of the core below ends the run.
+#include "FuzzCheck.h"
+#include "WordPressChecks.h"
 #include "friends/FriendExtraction.h"
 #include "friends/GetUserName.h"
-#include "friends/Utf8.h"
 #include "generate/PageGenerator.h"
-#include "generate/ProfileLink.h"
-#include "sites/WordPressComments.h"
-#include "sites/WordPressFriends.h"
-#include "sites/WordPressJson.h"
-#include "sites/WordPressMembers.h"
-#include "sites/WordPressPaging.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,27 +59,6 @@ const Fonts& fonts()
     return made;
 }
 
-bool isUtf8(std::string_view text)
-{
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        std::string again;
-        appendUtf8(again, nextCodePoint(text, pos));
-        if (text.substr(start, pos - start) != again)
-            return false;
-    }
-    return true;
-}
-
-void require(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
 GenerationSettings settingsFrom(FuzzedDataProvider& input)
 {
     GenerationSettings settings;
@@ -122,41 +95,6 @@ void checkNames(const std::string& payload)
     }
 }
 
-// The same bytes as a WordPress site's answers: a page of members and the account's rights.
-void checkMembers(const std::string& payload)
-{
-    const MembersPage page = parseMembersPage(payload);
-    require(page.error.empty() || page.members.empty(), "a failed page gives no members");
-    for (const WordPressMember& member : page.members)
-        require(!member.id.empty() && isUtf8(member.name), "members have an id and a UTF-8 name");
-    const AccountRights rights = parseAccountRights(payload);
-    require(rights.known || !rights.listUsers, "rights come only from an answer that has them");
-    parseTotalPages(payload);
-}
-
-// The same bytes as a page of comments, merged with whatever members they also read as into
-// the friend list of each source.
-void checkComments(const std::string& payload)
-{
-    const CommentsPage page = parseCommentsPage(payload);
-    require(page.error.empty() || page.comments.empty(), "a failed page gives no comments");
-    const std::vector<WordPressMember> members = parseMembersPage(payload).members;
-    for (const FriendSource source :
-         {FriendSource::Members, FriendSource::Commenters, FriendSource::All}) {
-        const std::vector<FriendRecord> friends =
-            wordPressFriends(members, page.comments, source, "http://127.0.0.1:8080");
-        require(friends.size() <= members.size() + page.comments.size(),
-                "one friend at most per member and per comment");
-        for (const FriendRecord& record : friends) {
-            require(!record.id.empty(), "friends have an id");
-            require(isWebAddress(record.link), "only http and https addresses become links");
-            require(!isUtf8(payload) || isUtf8(record.name), "names stay UTF-8");
-        }
-    }
-    if (const std::optional<ListingSize> size = listingSize(payload, payload, 100))
-        require(size->pages >= 0 && size->pages <= kMostListingPages, "a capped page count");
-}
-
 void checkPage(const std::string& payload, const GenerationSettings& settings)
 {
     const GenerationResult result = generatePage(payload, settings);
@@ -188,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GenerationSettings settings = settingsFrom(input);
     const std::string payload = input.ConsumeRemainingBytesAsString();
     checkNames(payload);
-    checkMembers(payload);
-    checkComments(payload);
+    checkWordPressAnswers(payload);
     checkPage(payload, settings);
     return 0;
 }

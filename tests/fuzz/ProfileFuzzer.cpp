@@ -1,23 +1,14 @@
 // libFuzzer target over the site profile parser: one input is the text of a profile file.
 // Profiles come from anywhere a user drops a file; whatever the text, the parser gives a
 // profile whose addresses can be made, or a message naming the file.
+#include "FuzzCheck.h"
 #include "automation/PageClassifier.h"
 #include "sites/SiteProfileFile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-void require(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // Everything the task asks of a profile it has read.
 void useProfile(const SiteProfile& profile)
