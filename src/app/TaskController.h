@@ -35,8 +35,6 @@ public:
     static constexpr int kDefaultPageTimeoutSeconds = 60;
     // How long the user has to finish signing in where the site asks for more than the password.
     static constexpr int kDefaultSignInWaitSeconds = 300;
-    // How long the user has to finish signing in where the site asks for more than the password.
-    static constexpr int kDefaultSignInWaitSeconds = 300;
     // How long a task that failed waits for the page its login opened to finish loading.
     static constexpr int kLoginsPageWaitMs = 20000;
     static constexpr int kTimerIntervalMs = 5;
@@ -52,7 +50,6 @@ public:
     void TimerShow_Timer();
 
     void setPageTimeout(int seconds);
-    void setSignInWait(int ms) { m_signInWaitMs = ms; }
     void setSignInWait(int ms) { m_signInWaitMs = ms; }
     int pageTimeoutSeconds() const { return m_pageTimeoutSeconds; }
     // Waiting for the step's page, or for a stop, right now.
@@ -128,7 +125,6 @@ private:
     // One single shot per wait: the process sleeps while it runs.
     QTimer m_pageWait;
     int m_pageTimeoutSeconds = kDefaultPageTimeoutSeconds;
-    int m_signInWaitMs = kDefaultSignInWaitSeconds * 1000;
     int m_signInWaitMs = kDefaultSignInWaitSeconds * 1000;
     int m_lastPercent = 0;
     QString m_tracedStep; // empty between tasks

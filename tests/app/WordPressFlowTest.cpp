@@ -490,7 +490,7 @@ TEST_F(WordPressFlowTest, ASecondSignInStepIsTheUsersAndTheTaskGoesOnOnceSignedI
     openWindowWhoseLoginOpensTheEditor(false);
     secondStep = true;
     form->CmdAddLogin->click();
-    ASSERT_TRUE(waitUntil([this] { return form->step() == TaskStep::SigningIn; }));
+    ASSERT_TRUE(waitUntil([this] { return form->task().step() == TaskStep::SigningIn; }));
     EXPECT_EQ(form->LbStatus->text(), TaskStatus::finishSigningIn());
     EXPECT_FALSE(browser->silent());
     EXPECT_EQ(browser->submissions.size(), 1);
@@ -560,7 +560,7 @@ TEST_F(WordPressFlowTest, WhatOnlyTheUserCanAnswerEndsAnUnattendedTaskAndIsBound
         codeAsked = false;
         boxes.shown.clear();
         form->CmdAddLogin->click();
-        ASSERT_TRUE(waitUntil([this] { return form->step() == TaskStep::SigningIn; }));
+        ASSERT_TRUE(waitUntil([this] { return form->task().step() == TaskStep::SigningIn; }));
         form->CmdAddLogin->click();
         EXPECT_TRUE(waitUntil([this] { return !form->task().flags().bBusy; }));
         expectIdle();

@@ -482,6 +482,7 @@ TEST(ProgramOutput, PageSettingsOfAnUnattendedRunWriteNameartGensPage)
         EXPECT_GT(generated.size(), 1000);
         EXPECT_TRUE(generated == pageBytes) << settings.join(' ').toStdString();
     }
+}
 
 // An unattended run started with the environment the tests' runs share.
 void startAuto(QProcess& program, const QString& base, const QString& home)
