@@ -26,10 +26,19 @@ TEST(CommandLineValuesTest, NothingGivenChangesNothing)
 
 TEST(CommandLineValuesTest, EachGivenValueIsForTheWindow)
 {
-    const ValuesForThisRun values =
-        valuesOf({"--email", "me@site.test", "--password", "pw", "--name", "给你", "--site",
-                  "http://127.0.0.1:8080", "--friends", "commenters", "--glyph-size", "24",
-                  "--glyph-font", "/fonts/a.ttf", "--mode", "table"});
+    const ValuesForThisRun values = valuesOf({"--email",       "me@site.test",
+                                              "--password",    "pw",
+                                              "--name",        "给你",
+                                              "--site",        "http://127.0.0.1:8080",
+                                              "--friends",     "commenters",
+                                              "--glyph-size",  "24",
+                                              "--glyph-font",  "/fonts/a.ttf",
+                                              "--mode",        "table",
+                                              "--width",       "40",
+                                              "--height",      "36px",
+                                              "--blank-rows",  "2",
+                                              "--per-row",     "7",
+                                              "--every-friend"});
     EXPECT_EQ(values.email, "me@site.test");
     EXPECT_EQ(values.password, "pw");
     EXPECT_EQ(values.name, "给你");
