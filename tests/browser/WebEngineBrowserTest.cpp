@@ -349,17 +349,23 @@ protected:
 
     // A press of the mouse on the page, which gives it the user's attention.
     // A page may ask before being left only once the user has acted on it: the click counts
-    // when the page says so, which a loaded machine may take a while to get to.
+    // when the page says so. A click that comes before the page's view takes input is lost (a
+    // loaded machine, Qt WebEngine 6.8), so the user clicks again, as a user would.
     void clickIntoPage()
     {
-        ASSERT_TRUE(clickInto(browser->widget()));
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                const std::optional<QVariant> active = browser->runScript(
-                    QStringLiteral("navigator.userActivation.hasBeenActive"), 1000);
-                return active && active->toBool();
-            },
-            kLoadWaitMs));
+        const auto active = [&] {
+            const std::optional<QVariant> answer =
+                browser->runScript(QStringLiteral("navigator.userActivation.hasBeenActive"), 1000);
+            return answer && answer->toBool();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            ASSERT_TRUE(clickInto(browser->widget()));
+            if (waitUntil(active, 1000))
+                return;
+        } while (clock.elapsed() < kLoadWaitMs);
+        ADD_FAILURE() << "the page never took the click as the user's";
     }
 
     static PageServer* server;

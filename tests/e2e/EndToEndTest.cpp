@@ -678,8 +678,12 @@ TEST_F(EndToEndTest, AfterTheTaskTheEditorsQuestionsReachTheUser)
              "f.style = 'position:fixed;left:0;top:0;width:100%;height:100%;z-index:99;"
              "opacity:0.5';"
              "document.body.appendChild(f); true");
-    ASSERT_TRUE(clickInto(form->WebMain->widget()));
-    ASSERT_TRUE(waitUntil([&] { return questions.contains("files"); }, 15000));
+    // A click that comes before the view takes input is lost; the user clicks again.
+    for (int click = 0; click < 15 && !questions.contains("files"); ++click) {
+        ASSERT_TRUE(clickInto(form->WebMain->widget()));
+        waitUntil([&] { return questions.contains("files"); }, 1000);
+    }
+    ASSERT_TRUE(questions.contains("files"));
     ASSERT_TRUE(waitUntil([&] { return dialogs.seen() > 0; }, 15000)) << "a chooser on screen";
 
     // The author's page, as the window's link opens it: the editor asks, and stays when told to.
