@@ -106,14 +106,17 @@ std::variant<GenerationResult, QString> PageGenerators::generateFromSite(PageMod
     WordPressFriendsReader reader(m_task.webMain(), routes, m_view.friendSource(),
                                   m_task.userName());
     reader.status = [this](const QString& text) { m_task.showStatus(text); };
+    const std::function<bool()> thisTaskRuns = m_task.flags().thisTaskRuns();
+    reader.wanted = thisTaskRuns;
     const WordPressFriendsReader::Result friends = reader.read();
-    // Stopped while they were read: nothing is written, and the stopped task says nothing.
-    if (!m_task.flags().bBusy)
+    // Stopped while they were read: the reading asked for nothing more, nothing is written, and
+    // the stopped task says nothing.
+    if (!thisTaskRuns())
         return QString();
     if (friends.failure)
         return *friends.failure;
     std::vector<RecognisedRecord> records;
-    if (m_task.flags().bBusy && onGenerating)
+    if (onGenerating)
         onGenerating();
     records.reserve(friends.friends.size());
     for (const FriendRecord& record : friends.friends)

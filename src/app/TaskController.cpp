@@ -172,6 +172,7 @@ void TaskController::startTask()
     m_tracedStep.clear(); // a login given up ended the last task without a step's end
     TaskTrace::line(QStringLiteral("task started"));
     m_flags.nLoginTries = 0;
+    ++m_flags.nTask;
     m_flags.bBusy = true;
     m_flags.bGenerated = false;
     // The login page, the member's home and the friend list are only read and left: their
@@ -193,19 +194,23 @@ void TaskController::TimerStart_Timer()
         return;
     }
     m_inTimerStart = true;
+    const std::function<bool()> thisTaskRuns = m_flags.thisTaskRuns();
     // A site's members are read before generation begins: that step goes on until they are in.
-    if (m_flags.bBusy && m_step != TaskStep::Members)
+    if (m_step != TaskStep::Members)
         traceGenerating();
     const bool table = m_view.pageRequest().mode == PageMode::FriendTable;
     const std::optional<QString> failure =
         table ? m_pageGenerators->GetInfo() : m_pageGenerators->MakeName();
-    if (failure && m_flags.bBusy)
+    if (failure && thisTaskRuns())
         waitForLoginsPage();
+    m_inTimerStart = false;
+    // A task stopped while generation waited for the site (reading its members) ends silently,
+    // and leaves the flags and the timer to the next task, which may have started meanwhile.
+    if (!thisTaskRuns())
+        return;
     m_flags.bGenerated = true;
     TimerStart->stop();
-    m_inTimerStart = false;
-    // A task stopped while generation waited for the site (reading its members) ends silently.
-    if (failure && m_flags.bBusy)
+    if (failure)
         failTask(*failure);
 }
 
@@ -217,8 +222,8 @@ void TaskController::waitForLoginsPage()
 {
     if (profile().friends.readFromPageShown())
         return;
-    PageLoadDispatcher::waitWhileBusy(
-        m_browser, [this] { return m_flags.bBusy; }, QDeadlineTimer(kLoginsPageWaitMs));
+    PageLoadDispatcher::waitWhileBusy(m_browser, m_flags.thisTaskRuns(),
+                                      QDeadlineTimer(kLoginsPageWaitMs));
 }
 
 // The user learns what failed and the window is ready for the next start. The status bar keeps

@@ -16,19 +16,28 @@
 // the closing message.
 void BlogEntryFiller::AddNew()
 {
+    const TaskFlags& flags = m_task.flags();
     // A second load of the new-entry page handled while this run waits for the page (writing a
-    // long value, or the event pass below) finds the form being filled: it leaves it alone.
-    if (m_filling)
+    // long value, or the event pass below) finds the form being filled: it leaves it alone. A
+    // fill of a stopped task still unwinding is no reason to leave the next task's editor empty.
+    if (m_fillingTask == flags.nTask)
         return;
-    m_filling = true;
-    const std::optional<QString> failure = fillEntryForm();
+    const std::optional<std::uint32_t> before = m_fillingTask;
+    m_fillingTask = flags.nTask;
+    const std::function<bool()> thisTaskRuns = flags.thisTaskRuns();
+    const std::optional<QString> failure = fillEntryForm(thisTaskRuns);
+    // Stopped while the editor was filled: the stop has ended the task and removed its page
+    // file, and the page file there now may be the next task's.
+    if (!thisTaskRuns()) {
+        m_fillingTask = before;
+        return;
+    }
     if (!failure)
         QFile::remove(m_task.pageFilePath());
     // Events that are due run here, before the task ends.
     QCoreApplication::processEvents();
-    m_filling = false;
-    // Stopped while the editor was filled: the stop has ended the task already.
-    if (!m_task.flags().bBusy)
+    m_fillingTask = before;
+    if (!thisTaskRuns())
         return;
     if (failure) {
         m_task.failTask(*failure);
@@ -37,7 +46,7 @@ void BlogEntryFiller::AddNew()
     endTask();
 }
 
-std::optional<QString> BlogEntryFiller::fillEntryForm()
+std::optional<QString> BlogEntryFiller::fillEntryForm(const std::function<bool()>& thisTaskRuns)
 {
     const QString path = m_task.pageFilePath();
     const std::optional<std::string> entryText =
@@ -49,9 +58,10 @@ std::optional<QString> BlogEntryFiller::fillEntryForm()
     m_task.showStatus(TaskStatus::filling());
     const QString text = QString::fromStdString(*entryText);
     const QString title = QCoreApplication::translate("BlogEntryFiller", kEntryTitle);
-    const QStringList failed =
-        entryEditorFor(m_task.webMain(), m_task.profile().editor, m_editorReadyBoundMs)
-            ->fill(title, text);
+    const std::unique_ptr<EntryEditor> editor =
+        entryEditorFor(m_task.webMain(), m_task.profile().editor, m_editorReadyBoundMs);
+    editor->setWanted(thisTaskRuns);
+    const QStringList failed = editor->fill(title, text);
     if (failed.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate("BlogEntryFiller", "日志没有填好：%1。\r\n")

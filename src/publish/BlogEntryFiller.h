@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class RunningTask;
@@ -22,11 +24,11 @@ public:
 
 private:
     // What failed, in a message for the user, or nothing when the editor holds the whole page.
-    std::optional<QString> fillEntryForm();
+    std::optional<QString> fillEntryForm(const std::function<bool()>& thisTaskRuns);
     void endTask();
 
     RunningTask& m_task;
-    bool m_filling = false;
+    std::optional<std::uint32_t> m_fillingTask; // the task whose fill is under way
     int m_editorReadyBoundMs = BlockEditor::kDefaultReadyBoundMs;
 };
 

@@ -182,14 +182,23 @@ QString BlockEditor::blockContent(const QString& entry)
 
 QStringList BlockEditor::fill(const QString& title, const QString& entry)
 {
-    if (!waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs, kReadyPollMs,
-                           kScriptTimeoutMs))
+    const bool ready = waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs, wantedCheck(),
+                                         kReadyPollMs, kScriptTimeoutMs)
+                           .has_value();
+    if (!wanted())
+        return {};
+    if (!ready)
         return {QCoreApplication::translate("BlockEditor", "区块编辑器在 %1 秒内没有准备好")
                     .arg(m_readyBoundMs / 1000.0)};
+    // The title and the entry reach the page in two steps, and the editor takes them in a third
+    // only if the task still wants them by then.
     const auto filled = m_browser.setPageText(QString::fromUtf8(kTitleVariable), title) &&
-                                m_browser.setPageText(QString::fromUtf8(kEntryVariable), entry)
+                                m_browser.setPageText(QString::fromUtf8(kEntryVariable), entry) &&
+                                wanted()
                             ? m_browser.runScript(fillScript(), kReadBackTimeoutMs)
                             : std::nullopt;
+    if (!wanted())
+        return {};
     if (!filled || filled->typeId() != QMetaType::Bool || !filled->toBool())
         return {QCoreApplication::translate("BlockEditor", "无法写入区块编辑器")};
 
@@ -207,7 +216,8 @@ QStringList BlockEditor::fill(const QString& title, const QString& entry)
                       "区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
                       .arg(expected.size())
                       .arg(held->toString().size());
-    startPreview();
+    if (wanted())
+        startPreview();
     return failed;
 }
 

@@ -65,7 +65,11 @@ const QString& ClassicEditor::settleScript()
 
 QStringList ClassicEditor::fill(const QString& title, const QString& entry)
 {
-    if (!waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs))
+    const bool ready =
+        waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs, wantedCheck()).has_value();
+    if (!wanted())
+        return {};
+    if (!ready)
         return {QCoreApplication::translate("ClassicEditor", "经典编辑器在 %1 秒内没有准备好")
                     .arg(m_readyBoundMs / 1000.0)};
     const auto textView = m_browser.runScript(textViewScript(), kScriptTimeoutMs);
@@ -74,9 +78,11 @@ QStringList ClassicEditor::fill(const QString& title, const QString& entry)
     EditorSettings fields;
     fields.titleField = kTitleField;
     fields.bodyField = kContentField;
+    FormFieldsEditor form(m_browser, fields);
+    form.setWanted(wantedCheck());
     QStringList failed =
-        FormFieldsEditor(m_browser, fields)
-            .fill(title, QString::fromStdString(classicEntry(entry.toStdString())));
-    m_browser.runScript(settleScript(), kScriptTimeoutMs);
+        form.fill(title, QString::fromStdString(classicEntry(entry.toStdString())));
+    if (wanted())
+        m_browser.runScript(settleScript(), kScriptTimeoutMs);
     return failed;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // A blog's editor as the entry filler sees it: the title and the whole entry go in, and what the
 // editor then holds is read back. Nothing is saved, submitted or published.
@@ -13,4 +14,17 @@ public:
     // What failed, each in a few words for the user; empty when the editor holds the title and
     // the whole entry.
     virtual QStringList fill(const QString& title, const QString& entry) = 0;
+
+    // Asked before each step that waits for the page or writes into it: once it says no (the
+    // task has stopped), the fill writes nothing more and returns at once, and what it returns
+    // is not used.
+    void setWanted(std::function<bool()> wanted) { m_wanted = std::move(wanted); }
+
+protected:
+    bool wanted() const { return !m_wanted || m_wanted(); }
+    // For the waits and the editors a fill hands on to.
+    const std::function<bool()>& wantedCheck() const { return m_wanted; }
+
+private:
+    std::function<bool()> m_wanted;
 };

@@ -11,9 +11,13 @@ QStringList FormFieldsEditor::fill(const QString& title, const QString& entry)
     QStringList failed;
     const QString titleField = QString::fromStdString(m_editor.titleField);
     const QString bodyField = QString::fromStdString(m_editor.bodyField);
+    if (!wanted())
+        return failed;
     if (!m_browser.setValue(titleField, title))
         failed << QCoreApplication::translate("FormFieldsEditor", "页面上没有标题栏（%1）")
                       .arg(titleField);
+    if (!wanted())
+        return failed;
     if (!m_browser.setValue(bodyField, entry))
         failed << QCoreApplication::translate("FormFieldsEditor", "页面上没有编辑框（%1）")
                       .arg(bodyField);

@@ -23,10 +23,13 @@ bool isAnswer(const std::optional<QVariant>& value)
 } // namespace
 
 std::optional<QVariant> waitForPageAnswer(Browser& browser, const QString& script, int boundMs,
-                                          int pollMs, int scriptTimeoutMs)
+                                          const std::function<bool()>& wanted, int pollMs,
+                                          int scriptTimeoutMs)
 {
     const QDeadlineTimer deadline(boundMs);
     for (;;) {
+        if (wanted && !wanted())
+            return std::nullopt;
         const std::optional<QVariant> answer = browser.runScript(script, scriptTimeoutMs);
         if (isAnswer(answer))
             return answer;

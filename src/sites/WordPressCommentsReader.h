@@ -33,6 +33,9 @@ public:
     // Told as pages arrive: the comments read so far and the total (-1 until the site says).
     std::function<void(int read, int total)> progress;
 
+    // Asked before each request: once it says no, nothing more is asked for.
+    void setWanted(std::function<bool()> wanted) { m_rest.setWanted(std::move(wanted)); }
+
     // Every approved comment, without its link and avatar.
     Result read();
     // Gives the comments with these ids their link and avatar, asked for a page of ids at a

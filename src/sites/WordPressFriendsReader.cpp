@@ -16,6 +16,7 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
     membersRoute.nonceAddress = m_routes.nonceAddress;
     WordPressMembersReader members(m_browser, membersRoute, m_account);
     members.commentersOnly = m_source == FriendSource::Commenters;
+    members.setWanted(wanted);
     members.progress = [this](int page, int pages) {
         if (status)
             status(ReadingStatus::readingMembers(page, pages));
@@ -29,6 +30,7 @@ WordPressFriendsReader::Result WordPressFriendsReader::read()
         WordPressCommentsReader comments(
             m_browser, {m_routes.base, m_routes.commentsRoute, m_routes.commentsPerPage},
             members.nonce());
+        comments.setWanted(wanted);
         comments.progress = [this](int read, int total) {
             if (status)
                 status(ReadingStatus::readingComments(read, total));

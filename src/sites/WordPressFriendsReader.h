@@ -41,6 +41,9 @@ public:
 
     // The reading's progress, for the status bar.
     std::function<void(const QString&)> status;
+    // Asked before each request: once it says no (the task has stopped), nothing more is asked
+    // for and the reading ends with an empty failure.
+    std::function<bool()> wanted;
 
     Result read();
 

@@ -39,6 +39,9 @@ public:
     // instead of being refused. An account that may do neither is refused, saying so.
     bool commentersOnly = false;
 
+    // Asked before each request: once it says no, nothing more is asked for.
+    void setWanted(std::function<bool()> wanted) { m_rest.setWanted(std::move(wanted)); }
+
     Result read();
     // The session's nonce, once read() has asked for it.
     const QString& nonce() const { return m_rest.nonce(); }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <memory>
 
 // WordPress marks the block editor's page (body class block-editor-page) as it writes it; the
 // classic editor's page has the post form's title field and text area instead.
@@ -30,14 +31,21 @@ QStringList WordPressPostEditor::fill(const QString& title, const QString& entry
 {
     QElapsedTimer clock;
     clock.start();
-    const auto kind = waitForPageAnswer(m_browser, editorKindScript(), m_readyBoundMs);
+    const auto kind =
+        waitForPageAnswer(m_browser, editorKindScript(), m_readyBoundMs, wantedCheck());
+    if (!wanted())
+        return {};
     if (!kind)
         return {
             QCoreApplication::translate("WordPressPostEditor", "新文章页面在 %1 秒内没有显示编辑器")
                 .arg(m_readyBoundMs / 1000.0)};
     const int left = std::max(0, m_readyBoundMs - int(clock.elapsed()));
     TaskTrace::line(QStringLiteral("the new-post page shows the %1 editor").arg(kind->toString()));
+    std::unique_ptr<EntryEditor> editor;
     if (kind->toString() == QLatin1String("classic"))
-        return ClassicEditor(m_browser, left).fill(title, entry);
-    return BlockEditor(m_browser, left).fill(title, entry);
+        editor = std::make_unique<ClassicEditor>(m_browser, left);
+    else
+        editor = std::make_unique<BlockEditor>(m_browser, left);
+    editor->setWanted(wantedCheck());
+    return editor->fill(title, entry);
 }

@@ -41,6 +41,8 @@ std::optional<QString> WordPressRest::openSession(const std::string& nonceAddres
 
 WordPressRest::Answer WordPressRest::get(const std::string& address)
 {
+    if (!wanted())
+        return {{}, {}, {}, QString()};
     const QString url = QString::fromStdString(address);
     return answerOf(url, m_browser.fetch(url, sessionHeaders()));
 }
@@ -109,6 +111,8 @@ std::optional<QString> WordPressRest::read(const Listing& listing)
 
 std::optional<QString> WordPressRest::readAll(const QStringList& urls, const Take& take)
 {
+    if (!wanted())
+        return QString();
     const std::vector<std::optional<FetchAnswer>> answers =
         m_browser.fetchAll(urls, sessionHeaders(), kInFlight);
     for (int k = 0; k < urls.size(); ++k) {

@@ -39,6 +39,10 @@ public:
 
     // Asks nonceAddress for the session's nonce, sent with every request from then on.
     std::optional<QString> openSession(const std::string& nonceAddress);
+    // Asked before each request or go of requests: once it says no, the reading asks for nothing
+    // more and ends with an empty failure, which no one is shown (the task that wanted it has
+    // stopped).
+    void setWanted(std::function<bool()> wanted) { m_wanted = std::move(wanted); }
     // The nonce of a session another reader opened.
     void setNonce(const QString& nonce) { m_nonce = nonce; }
     const QString& nonce() const { return m_nonce; }
@@ -71,10 +75,12 @@ private:
     Answer answerOf(const QString& url, const std::optional<FetchAnswer>& answer) const;
     QString failed(const char* reason, const QString& url) const;
     QMap<QString, QString> sessionHeaders() const;
+    bool wanted() const { return !m_wanted || m_wanted(); }
 
     Browser& m_browser;
     Failed m_failed;
     QString m_nonce;
+    std::function<bool()> m_wanted;
 };
 
 // The site's own reason for a refusal, from WordPress's error body {"code": …, "message": …}:

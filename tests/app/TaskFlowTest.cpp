@@ -1194,6 +1194,20 @@ TEST_F(TaskFlowTest, AStopAtEveryStepEndsTheTaskThereAndTheNextStartWorks)
              ASSERT_EQ(browser->navigations.last(), kNewEntry);
              ASSERT_TRUE(QFile::exists(pageFile()));
          }},
+        // The user's stop lands while the page takes the title, before the entry goes in.
+        {"the fill",
+         [&] {
+             browser->userTurn = [this](const QString& call, const QString& element) {
+                 if (call == "setValue" && element == "Title" && form->task().flags().bBusy)
+                     form->CmdAddLogin->click();
+             };
+             for (int load = 0; load < 4; ++load) {
+                 browser->completeLoad();
+                 processEvents();
+             }
+             browser->userTurn = nullptr;
+             ASSERT_FALSE(form->task().flags().bBusy) << "stopped during the fill";
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -1202,8 +1216,11 @@ TEST_F(TaskFlowTest, AStopAtEveryStepEndsTheTaskThereAndTheNextStartWorks)
         form->CmdAddLogin->click();
         step.reach();
         boxes.shown.clear();
+        // Before any load is let in, which would show another page with fields of its own.
+        EXPECT_FALSE(browser->values.contains("editor")) << "nothing written into the editor";
 
-        form->CmdAddLogin->click();
+        if (form->task().flags().bBusy)
+            form->CmdAddLogin->click();
         expectIdle();
         EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
         const qsizetype asked = browser->navigations.size();

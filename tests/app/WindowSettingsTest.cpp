@@ -6,9 +6,9 @@
 #include "program/CommandLine.h"
 #include "program/CommandLineValues.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>

@@ -12,6 +12,7 @@
 #include "automation/TaskStatus.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
+#include "sites/BlockEditor.h"
 #include "sites/ClassicEditor.h"
 #include "sites/ClassicEntry.h"
 #include "sites/ReadingStatus.h"
@@ -157,6 +158,27 @@ protected:
         return form->task().pageFilePath();
     }
 
+    // "终止任务" pressed, once in a task; with restartAtOnce, "开始任务" right after it.
+    void stop()
+    {
+        if (stoppedAt)
+            return;
+        ASSERT_EQ(form->CmdAddLogin->text(), "终止任务");
+        form->CmdAddLogin->click();
+        stoppedAt = Stopped{browser->navigations.size(), browser->fetchBatches.size()};
+        if (restartAtOnce)
+            form->CmdAddLogin->click();
+    }
+
+    // The stop lands as the task asks the page for that call (a request, a script, a value).
+    void stopAtCall(const QString& call, std::function<bool(const QString& about)> matches)
+    {
+        browser->userTurn = [this, call, matches](const QString& asked, const QString& about) {
+            if (asked == call && matches(about))
+                stop();
+        };
+    }
+
     QTemporaryDir folder;
     FakeMessageBoxes boxes;
     FakeWordPress site;
@@ -170,6 +192,14 @@ protected:
     // The login form asks a question the task cannot answer.
     bool question = false;
     QString generatedEntry;
+    // What the task had asked for when the stop came.
+    struct Stopped
+    {
+        qsizetype navigations;
+        qsizetype fetchBatches;
+    };
+    std::optional<Stopped> stoppedAt;
+    bool restartAtOnce = false;
 };
 
 // In both modes: every member of the three pages is on the page, and the editor holds it as one
@@ -288,8 +318,12 @@ TEST_F(WordPressFlowTest, AStopWhileTheMembersAreReadEndsTheTaskQuietly)
         return wordPress(url, headers);
     };
     form->CmdAddLogin->click();
-    ASSERT_TRUE(waitUntil([this] { return form->task().flags().bGenerated; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([this] {
+        return !form->task().flags().bBusy && browser->pendingLoads() == 0 &&
+               browser->LocationURL() == SiteEndpoints::authorHomePage();
+    }));
+    QTest::qWait(50);
+    EXPECT_FALSE(form->task().flags().bGenerated);
     EXPECT_EQ(boxes.shown.size(), 1) << boxes.shown.last().prompt.toStdString();
     EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
     EXPECT_FALSE(QFile::exists(pageFile()));
@@ -566,6 +600,104 @@ TEST_F(WordPressFlowTest, WhatOnlyTheUserCanAnswerEndsAnUnattendedTaskAndIsBound
         expectIdle();
     }
     question = false;
+}
+
+} // namespace
+
+namespace {
+
+// "终止任务" at each step of a task on a WordPress site, pressed as the user would: while a page
+// loads, or while the task waits for the site's answer or the editor. The task is idle at once;
+// nothing it asked for happens after it (no page, no further request, nothing written into the
+// editor, no message); it leaves no page file. The next start completes on its first try,
+// whether pressed once the stop has settled or at once, while the stopped step still waits.
+TEST_F(WordPressFlowTest, AStopAtEveryStepEndsTheTaskThereAndTheNextStartWorks)
+{
+    const auto stopSoon = [this](bool now) {
+        if (now)
+            QTimer::singleShot(0, form.get(), [this] { stop(); });
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> arrange; // the site as the step needs it, and where the stop lands
+    };
+    const Step steps[] = {
+        {"the login page loading",
+         [&] { browser->onNavigate = [&](const QString& url) { stopSoon(url == kLogin); }; }},
+        {"the login sent",
+         [&] {
+             browser->clickLeadsTo = [&, leadsTo = browser->clickLeadsTo](const QString& name) {
+                 stopSoon(name == "wp-submit");
+                 return leadsTo(name);
+             };
+         }},
+        {"the members being read",
+         [&] { stopAtCall("fetch", [](const QString& url) { return url.contains("&page=2&"); }); }},
+        {"the comments being read",
+         [&] {
+             ASSERT_TRUE(form->chooseFriendSource("all"));
+             site.addComment(0, "Ann", "ann@mail.test", "https://ann.test/");
+             stopAtCall("fetch", [](const QString& url) { return url.contains("/comments"); });
+         }},
+        {"the editor loading",
+         [&] { browser->onNavigate = [&](const QString& url) { stopSoon(url == kNewPost); }; }},
+        {"the block editor starting",
+         [&] {
+             stopAtCall("runScript",
+                        [](const QString& script) { return script == BlockEditor::readyScript(); });
+         }},
+        {"the block editor being filled",
+         [&] {
+             stopAtCall("setPageText", [](const QString& name) {
+                 return name == QString::fromUtf8(BlockEditor::kEntryVariable);
+             });
+         }},
+        {"the classic editor being filled",
+         [&] {
+             site.classicEditor = true;
+             stopAtCall("setValue", [](const QString& field) {
+                 return field == QString::fromUtf8(ClassicEditor::kContentField);
+             });
+         }},
+    };
+    for (const bool startAtOnce : {false, true}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (startAtOnce ? ", started again at once" : ""));
+            site = FakeWordPress();
+            boxes.shown.clear();
+            openWindow(wordPressProfileAt(kBase.toStdString()));
+            restartAtOnce = startAtOnce;
+            stoppedAt.reset();
+            step.arrange();
+            form->CmdAddLogin->click();
+            ASSERT_TRUE(waitUntil([this] { return stoppedAt.has_value(); }, 5000));
+            if (startAtOnce) {
+                ASSERT_TRUE(waitUntil([this] { return boxes.shown.size() >= 3; }, 20000));
+                EXPECT_EQ(boxes.shown.last().prompt.toStdString(), TaskController::kDonePrompt);
+            } else {
+                waitUntil([this] { return browser->pendingLoads() == 0; }, 500);
+                QTest::qWait(50);
+                EXPECT_EQ(browser->navigations.size(), stoppedAt->navigations)
+                    << "no page asked for after the stop";
+                EXPECT_EQ(browser->navigations.last(), SiteEndpoints::authorHomePage());
+                EXPECT_EQ(browser->fetchBatches.size(), stoppedAt->fetchBatches)
+                    << "no request after the stop";
+                EXPECT_EQ(boxes.shown.size(), 1) << boxes.shown.last().prompt.toStdString();
+                EXPECT_TRUE(site.content.isEmpty());
+                EXPECT_FALSE(browser->values.contains(ClassicEditor::kContentField));
+                EXPECT_FALSE(QFile::exists(pageFile()));
+                expectIdle();
+                boxes.shown.clear();
+                EXPECT_EQ(runTask().toStdString(), TaskController::kDonePrompt);
+            }
+            EXPECT_EQ(form->task().flags().nLoginTries, 1) << "logged in at the first try";
+            EXPECT_FALSE(site.content.isEmpty() && browser->values.value("content").isEmpty())
+                << "the next task filled the editor";
+            EXPECT_FALSE(QFile::exists(pageFile()));
+            expectIdle();
+        }
+    }
 }
 
 } // namespace

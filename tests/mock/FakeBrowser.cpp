@@ -89,6 +89,7 @@ void FakeBrowser::takePageTurn()
 
 bool FakeBrowser::setValue(const QString& nameOrId, const QString& text)
 {
+    takeUserTurn("setValue", nameOrId);
     takePageTurn();
     m_answered = !unanswered.contains(nameOrId);
     if (!m_answered || !m_page.elements.contains(nameOrId))
@@ -137,6 +138,12 @@ std::optional<QStringList> FakeBrowser::submitForm(const FormFields& fields, con
     return found;
 }
 
+void FakeBrowser::takeUserTurn(const char* call, const QString& about)
+{
+    if (userTurn)
+        userTurn(QString::fromLatin1(call), about);
+}
+
 void FakeBrowser::click(const QString& nameOrId)
 {
     clicks << nameOrId;
@@ -176,6 +183,7 @@ std::optional<QString> FakeBrowser::elementText(const QString& selector)
 std::optional<FetchAnswer> FakeBrowser::fetch(const QString& url,
                                               const QMap<QString, QString>& headers)
 {
+    takeUserTurn("fetch", url);
     fetches << url;
     return fetchAnswer ? fetchAnswer(url, headers) : std::nullopt;
 }
@@ -190,12 +198,14 @@ FakeBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>& hea
 
 bool FakeBrowser::setPageText(const QString& name, const QString& text)
 {
+    takeUserTurn("setPageText", name);
     pageTexts[name] = text;
     return true;
 }
 
 std::optional<QVariant> FakeBrowser::runScript(const QString& script, int timeoutMs)
 {
+    takeUserTurn("runScript", script);
     scripts << script;
     if (timeoutMs < pageBusyMs)
         return std::nullopt;

@@ -54,6 +54,11 @@ public:
     // page (as a page's timers run between two scripts the program sends it). May change
     // values, as WordPress's login page empties its password field.
     std::function<void(QMap<QString, QString>& values)> pageTurn;
+    // The user gets a turn as well: called before the browser does what the task asks of the
+    // page, with what it is ("setValue", "setPageText", "runScript" or "fetch") and what it is
+    // about (the element, the variable, the script or the address), as a click of the user's
+    // lands while the program waits for the page. May stop the task.
+    std::function<void(const QString& call, const QString& about)> userTurn;
     // Elements whose operations get no answer from the page at all.
     QStringList unanswered;
     // False: loads stay pending until completeLoad() is called.
@@ -117,6 +122,7 @@ public:
 private:
     FakePage pageAt(const QString& url) const;
     void takePageTurn();
+    void takeUserTurn(const char* call, const QString& about);
     void click(const QString& nameOrId);
 
     QWidget* m_widget; // owned by whoever parents it (the window), else by us
