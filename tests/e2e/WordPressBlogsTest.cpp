@@ -9,11 +9,13 @@
 #include "WordPressWindowTest.h"
 #include "app/FormMain.h"
 #include "app/TaskController.h"
+#include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
 #include "browser/Browser.h"
 #include "browser/WebEngineBrowser.h"
 #include "publish/BlogEntryFiller.h"
 #include "publish/EntryText.h"
+#include "sites/BlockEditor.h"
 #include "sites/ClassicEntry.h"
 #include "sites/ReadingStatus.h"
 #include "sites/SiteProfileFile.h"
@@ -30,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -322,6 +325,84 @@ TEST_F(WordPressBlogsTest, TheTraceSaysNoPageWasGenerated)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.contains("no page generated")) << run.output.toStdString();
     EXPECT_FALSE(run.output.contains("bytes")) << run.output.toStdString();
+}
+
+// --- a task stopped at any step ----------------------------------------------------------------
+
+// "终止任务" at each step of a task on the real WordPress, pressed from the window's event loop as
+// soon as the status bar names the step. The task is idle at once; the page then shown is the
+// author's page the stop opened and stays so (nothing the stopped task asked for comes after
+// it); no message and no page file. Then "开始任务", pressed once the stop has settled or at
+// once in the same moment, completes the next task on its first login. Each next task's time
+// is printed beside a fresh one's.
+TEST_F(WordPressBlogsTest, AStopAtEveryStepEndsTheTaskThereAndTheNextStartWorks)
+{
+    const WordPressSite site;
+    openWindow(site);
+    const DialogCloser user(DialogCloser::Answer::Accept);
+    ASSERT_TRUE(form->chooseFriendSource("all"));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(runTask(site.admin()), QString::fromUtf8(TaskController::kDonePrompt));
+    std::cout << "[ timing ] a fresh task: " << clock.elapsed() << " ms\n";
+
+    const struct
+    {
+        const char* name;
+        QString status;
+    } steps[] = {
+        // The login names the editor as its next page: the editor loads while the login is sent
+        // and the friends are read, and those steps stop it.
+        {"the login page loading", TaskStatus::openingLogin()},
+        {"the login sent", TaskStatus::loggingIn(1)},
+        {"the members being read", ReadingStatus::readingMembers(1, 0)},
+        {"the comments being read", ReadingStatus::readingComments(0, -1)},
+        {"the fill", TaskStatus::filling()},
+    };
+    for (const bool startAtOnce : {false, true}) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (startAtOnce ? ", started again at once" : ""));
+            bool stopped = false;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, form.get(), [&] {
+                if (stopped || form->LbStatus->text() != step.status)
+                    return;
+                stopped = true;
+                form->CmdAddLogin->click();
+                EXPECT_EQ(form->CmdAddLogin->text(), "开始任务");
+                EXPECT_FALSE(form->task().flags().bBusy);
+                if (startAtOnce) {
+                    clock.restart();
+                    form->CmdAddLogin->click();
+                }
+            });
+            watch.start(1);
+            startTask(site.admin());
+            ASSERT_TRUE(
+                waitUntil([&] { return stopped || boxes.shown.size() > 1; }, kTaskTimeoutMs));
+            ASSERT_TRUE(stopped) << "the step was never seen";
+            if (!startAtOnce) {
+                watch.stop();
+                EXPECT_TRUE(waitUntil([&] { return !form->WebMain->Busy(); }, 30000));
+                QTest::qWait(1000);
+                EXPECT_EQ(form->WebMain->LocationURL(), SiteEndpoints::authorHomePage());
+                EXPECT_EQ(boxes.shown.size(), 1) << boxes.shown.last().prompt.toStdString();
+                EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
+                expectIdle();
+                clock.restart();
+                startTask(site.admin());
+            }
+            ASSERT_TRUE(waitUntil([&] { return boxes.shown.size() >= (startAtOnce ? 3 : 2); },
+                                  kTaskTimeoutMs));
+            EXPECT_EQ(boxes.shown.last().prompt, QString::fromUtf8(TaskController::kDonePrompt));
+            std::cout << "[ timing ] the next task after a stop at " << step.name
+                      << (startAtOnce ? " (at once): " : ": ") << clock.elapsed() << " ms\n";
+            EXPECT_EQ(form->task().flags().nLoginTries, 1) << "logged in at the first try";
+            EXPECT_EQ(evaluate(BlockEditor::titleScript()), QString::fromUtf8(kEntryTitle));
+            EXPECT_FALSE(QFile::exists(form->task().pageFilePath()));
+            expectIdle();
+        }
+    }
 }
 
 } // namespace
