@@ -50,6 +50,9 @@ public:
     // True: pages load without their images, media and fonts, for pages that are only read
     // and left. Takes effect for requests made from then on.
     virtual void setSkipImages(bool skip) = 0;
+    // The page shown is handed to the user (a sign-in only they can finish): the pictures it held
+    // back, a captcha's among them, load now, and every page's from then on.
+    virtual void loadImagesNow() = 0;
     // Address of the top-level page.
     virtual QString LocationURL() const = 0;
 

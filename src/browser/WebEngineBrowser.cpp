@@ -182,6 +182,14 @@ void WebEngineBrowser::setSkipImages(bool skip)
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, false);
 }
 
+// Turned on, the engine fetches the pictures the page shown held back.
+void WebEngineBrowser::loadImagesNow()
+{
+    m_filter->setSkipping(false);
+    m_imagesAfterLoad = false;
+    m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+}
+
 QString WebEngineBrowser::LocationURL() const
 {
     return m_page->url().toString(QUrl::FullyEncoded);

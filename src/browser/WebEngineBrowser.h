@@ -67,6 +67,7 @@ public:
     void setSilent(bool silent) override;
     bool silent() const override;
     void setSkipImages(bool skip) override;
+    void loadImagesNow() override;
     QString LocationURL() const override;
 
     bool setValue(const QString& nameOrId, const QString& text) override;

@@ -527,6 +527,7 @@ TEST_F(WordPressFlowTest, ASecondSignInStepIsTheUsersAndTheTaskGoesOnOnceSignedI
     ASSERT_TRUE(waitUntil([this] { return form->task().step() == TaskStep::SigningIn; }));
     EXPECT_EQ(form->LbStatus->text(), TaskStatus::finishSigningIn());
     EXPECT_FALSE(browser->silent());
+    EXPECT_EQ(browser->imagesLoadedNow, 1) << "the page the user finishes is shown whole";
     EXPECT_EQ(browser->submissions.size(), 1);
     // The code refused: the site shows its form again; the task leaves it to the user.
     browser->showPage(pageFor(kLogin));

@@ -251,8 +251,9 @@ TEST_F(WordPressBlogsTest, UnattendedRunsEndNamingWhatTheSiteAskedFor)
     }
 }
 
-// A login form with a required question: the task fills the account, submits nothing, and the
-// user answers and signs in; the task goes on by itself.
+// A login form with a required question about a picture: the task fills the account, submits
+// nothing, and shows the page whole, the picture loaded, though it reads the login page without
+// pictures; the user answers and signs in, and the task goes on by itself.
 TEST_F(WordPressBlogsTest, TheUserAnswersTheLoginFormsQuestionAndTheTaskGoesOn)
 {
     const WordPressSite site({"--plugin", "nameart-login-question"});
@@ -263,6 +264,12 @@ TEST_F(WordPressBlogsTest, TheUserAnswersTheLoginFormsQuestionAndTheTaskGoesOn)
         << statusText(*form).toStdString();
     EXPECT_EQ(evaluate("document.getElementById('user_login').value"), site.admin().user);
     EXPECT_EQ(evaluate("document.getElementById('user_pass').value"), site.admin().password);
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            return evaluate("document.getElementById('nameart_picture').naturalWidth") != "0";
+        },
+        15000))
+        << "the question's picture is shown";
     evaluate("(function (box) { box.value = 'blue';"
              " document.getElementById('wp-submit').click(); return true; })"
              "(document.getElementById('nameart_answer'))");

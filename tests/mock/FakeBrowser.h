@@ -81,6 +81,7 @@ public:
     // Whether images are skipped, now and at each navigation the task asked for.
     bool skipImages = false;
     QList<bool> skipImagesAtNavigation;
+    int imagesLoadedNow = 0; // times the page shown was told to load its pictures at once
     int pendingLoads() const { return m_pending.size(); }
 
     // The oldest pending load's page becomes current and NavigateComplete is raised; the load
@@ -99,6 +100,11 @@ public:
     void setSilent(bool silent) override;
     bool silent() const override { return m_silent; }
     void setSkipImages(bool skip) override { skipImages = skip; }
+    void loadImagesNow() override
+    {
+        skipImages = false;
+        ++imagesLoadedNow;
+    }
     QString LocationURL() const override { return m_page.url; }
     bool setValue(const QString& nameOrId, const QString& text) override;
     std::optional<TextDigest> valueDigest(const QString& nameOrId) override;

@@ -1,14 +1,16 @@
 <?php
 /**
  * Plugin Name: nameart login question
- * Description: A test plugin: the login form asks one more required question, as the login
- * captcha and security-question plugins do. The password alone is refused; the answer "blue"
- * with it signs in.
+ * Description: A test plugin: the login form asks one more required question about a picture
+ * it shows, as the login captcha and security-question plugins do. The password alone is
+ * refused; the answer "blue" with it signs in.
  * License: GPL-3.0-or-later
  */
 
 add_action('login_form', function () {
-    echo '<p><label for="nameart_answer">What colour is the sky?</label>'
+    echo '<p><img id="nameart_picture" src="' . esc_url(includes_url('images/w-logo-blue.png'))
+        . '" alt="" width="80" height="80" /></p>'
+        . '<p><label for="nameart_answer">What colour is the sky?</label>'
         . '<input type="text" name="nameart_answer" id="nameart_answer" class="input" required'
         . ' autocomplete="off" /></p>';
 });
