@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 
 // The page file goes only once the editor is known to hold the page; otherwise it stays for
@@ -22,21 +23,18 @@ void BlogEntryFiller::AddNew()
     // fill of a stopped task still unwinding is no reason to leave the next task's editor empty.
     if (m_fillingTask == flags.nTask)
         return;
-    const std::optional<std::uint32_t> before = m_fillingTask;
+    const auto restore = qScopeGuard([this, before = m_fillingTask] { m_fillingTask = before; });
     m_fillingTask = flags.nTask;
     const std::function<bool()> thisTaskRuns = flags.thisTaskRuns();
     const std::optional<QString> failure = fillEntryForm(thisTaskRuns);
     // Stopped while the editor was filled: the stop has ended the task and removed its page
     // file, and the page file there now may be the next task's.
-    if (!thisTaskRuns()) {
-        m_fillingTask = before;
+    if (!thisTaskRuns())
         return;
-    }
     if (!failure)
         QFile::remove(m_task.pageFilePath());
     // Events that are due run here, before the task ends.
     QCoreApplication::processEvents();
-    m_fillingTask = before;
     if (!thisTaskRuns())
         return;
     if (failure) {

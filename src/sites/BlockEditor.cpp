@@ -3,8 +3,6 @@
 #include "browser/Browser.h"
 #include "browser/TaskTrace.h"
 
-#include "sites/PageScriptWait.h"
-
 #include <QCoreApplication>
 
 const QString& BlockEditor::readyScript()
@@ -182,14 +180,13 @@ QString BlockEditor::blockContent(const QString& entry)
 
 QStringList BlockEditor::fill(const QString& title, const QString& entry)
 {
-    const bool ready = waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs, wantedCheck(),
-                                         kReadyPollMs, kScriptTimeoutMs)
-                           .has_value();
-    if (!wanted())
-        return {};
-    if (!ready)
-        return {QCoreApplication::translate("BlockEditor", "区块编辑器在 %1 秒内没有准备好")
-                    .arg(m_readyBoundMs / 1000.0)};
+    const PageAnswer ready =
+        waitForPage(m_browser, readyScript(), m_readyBoundMs,
+                    QCoreApplication::translate("BlockEditor", "区块编辑器在 %1 秒内没有准备好")
+                        .arg(m_readyBoundMs / 1000.0),
+                    kReadyPollMs, kScriptTimeoutMs);
+    if (!ready.answer)
+        return ready.failed;
     // The title and the entry reach the page in two steps, and the editor takes them in a third
     // only if the task still wants them by then.
     const auto filled = m_browser.setPageText(QString::fromUtf8(kTitleVariable), title) &&

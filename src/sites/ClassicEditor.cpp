@@ -3,7 +3,6 @@
 #include "browser/Browser.h"
 #include "sites/ClassicEntry.h"
 #include "sites/FormFieldsEditor.h"
-#include "sites/PageScriptWait.h"
 #include "sites/SiteProfile.h"
 
 #include <QCoreApplication>
@@ -65,13 +64,12 @@ const QString& ClassicEditor::settleScript()
 
 QStringList ClassicEditor::fill(const QString& title, const QString& entry)
 {
-    const bool ready =
-        waitForPageAnswer(m_browser, readyScript(), m_readyBoundMs, wantedCheck()).has_value();
-    if (!wanted())
-        return {};
-    if (!ready)
-        return {QCoreApplication::translate("ClassicEditor", "经典编辑器在 %1 秒内没有准备好")
-                    .arg(m_readyBoundMs / 1000.0)};
+    const PageAnswer ready =
+        waitForPage(m_browser, readyScript(), m_readyBoundMs,
+                    QCoreApplication::translate("ClassicEditor", "经典编辑器在 %1 秒内没有准备好")
+                        .arg(m_readyBoundMs / 1000.0));
+    if (!ready.answer)
+        return ready.failed;
     const auto textView = m_browser.runScript(textViewScript(), kScriptTimeoutMs);
     if (!textView || !textView->toBool())
         return {QCoreApplication::translate("ClassicEditor", "经典编辑器无法切换到文本视图")};

@@ -2,7 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
+
+class Browser;
 
 // A blog's editor as the entry filler sees it: the title and the whole entry go in, and what the
 // editor then holds is read back. Nothing is saved, submitted or published.
@@ -22,8 +26,20 @@ public:
 
 protected:
     bool wanted() const { return !m_wanted || m_wanted(); }
-    // For the waits and the editors a fill hands on to.
+    // For the editors a fill hands on to.
     const std::function<bool()>& wantedCheck() const { return m_wanted; }
+
+    // The page's answer to one of the editor's scripts (see waitForPageAnswer), asked for as
+    // long as the fill is wanted. Without an answer, failed says why: notReady once boundMs has
+    // passed, nothing when the fill is no longer wanted (the fill then returns at once).
+    struct PageAnswer
+    {
+        std::optional<QVariant> answer;
+        QStringList failed;
+    };
+    PageAnswer waitForPage(Browser& browser, const QString& script, int boundMs,
+                           const QString& notReady, int pollMs = 100,
+                           int scriptTimeoutMs = 5000) const;
 
 private:
     std::function<bool()> m_wanted;

@@ -3,7 +3,6 @@
 #include "browser/TaskTrace.h"
 #include "sites/BlockEditor.h"
 #include "sites/ClassicEditor.h"
-#include "sites/PageScriptWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,18 +30,17 @@ QStringList WordPressPostEditor::fill(const QString& title, const QString& entry
 {
     QElapsedTimer clock;
     clock.start();
-    const auto kind =
-        waitForPageAnswer(m_browser, editorKindScript(), m_readyBoundMs, wantedCheck());
-    if (!wanted())
-        return {};
-    if (!kind)
-        return {
-            QCoreApplication::translate("WordPressPostEditor", "新文章页面在 %1 秒内没有显示编辑器")
-                .arg(m_readyBoundMs / 1000.0)};
+    const PageAnswer shown = waitForPage(
+        m_browser, editorKindScript(), m_readyBoundMs,
+        QCoreApplication::translate("WordPressPostEditor", "新文章页面在 %1 秒内没有显示编辑器")
+            .arg(m_readyBoundMs / 1000.0));
+    if (!shown.answer)
+        return shown.failed;
+    const QString kind = shown.answer->toString();
     const int left = std::max(0, m_readyBoundMs - int(clock.elapsed()));
-    TaskTrace::line(QStringLiteral("the new-post page shows the %1 editor").arg(kind->toString()));
+    TaskTrace::line(QStringLiteral("the new-post page shows the %1 editor").arg(kind));
     std::unique_ptr<EntryEditor> editor;
-    if (kind->toString() == QLatin1String("classic"))
+    if (kind == QLatin1String("classic"))
         editor = std::make_unique<ClassicEditor>(m_browser, left);
     else
         editor = std::make_unique<BlockEditor>(m_browser, left);
