@@ -4,7 +4,7 @@
 //
 //   windowbench SITE_BASE FONT [TASKS] [IDLE_MS]
 #include "app/FormMain.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "browser/WebEngineBrowser.h"
 #include "program/AutoDemo.h"
 

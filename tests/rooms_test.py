@@ -14,7 +14,7 @@ import re
 import sys
 
 ROOMS = ["base", "friends", "generate", "browser", "picture", "sites", "automation", "publish",
-         "secrets", "app", "program"]
+         "secrets", "task", "app", "program"]
 WINDOW_HEADER = "app/FormMain.h"
 MAY_INCLUDE_WINDOW = {"app/FormMain.cpp", "program/WindowRun.cpp", "program/AutoDemo.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -4,7 +4,7 @@
 #include "app/ClickableLabel.h"
 #include "app/PictureSaver.h"
 #include "app/RememberedPassword.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "app/Twips.h"
 #include "app/ValuesForThisRun.h"
 #include "app/WindowSettings.h"

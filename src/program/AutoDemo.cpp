@@ -2,7 +2,7 @@
 
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/TaskStatus.h"
 #include "base/UiText.h"
 #include "browser/Browser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageBoxes.h"
+#include "task/MessageBoxes.h"
 
 #include <QElapsedTimer>
 #include <QObject>

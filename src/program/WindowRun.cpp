@@ -3,7 +3,7 @@
 #include "app/FormMain.h"
 #include "app/QtMessageBoxes.h"
 #include "app/RememberedPassword.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "app/WindowSettings.h"
 #include "browser/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"

@@ -3,7 +3,7 @@
 #include "FakeMessageBoxes.h"
 #include "app/ClickableLabel.h"
 #include "app/PictureSaver.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/SiteEndpoints.h"
 
 #include <QAccessible>

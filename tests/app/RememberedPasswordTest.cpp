@@ -7,7 +7,7 @@
 #include "FakePasswordStore.h"
 #include "WaitUntil.h"
 #include "app/FormMain.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/TaskStatus.h"
 
 #include <QCheckBox>

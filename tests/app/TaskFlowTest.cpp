@@ -5,7 +5,7 @@
 #include "WaitUntil.h"
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
 #include "generate/FontFinder.h"

@@ -4,7 +4,7 @@
 #include "FakeBrowser.h"
 #include "FakeMessageBoxes.h"
 #include "app/FormMain.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/TaskStatus.h"
 #include "browser/LoadFailure.h"
 #include "generate/GenerationSettings.h"

@@ -6,7 +6,7 @@
 #include "WaitUntil.h"
 #include "WordPressProfile.h"
 #include "app/FormMain.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/SignInPage.h"
 #include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"

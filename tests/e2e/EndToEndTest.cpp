@@ -6,7 +6,7 @@
 #include "WaitUntil.h"
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/SiteEndpoints.h"
 #include "browser/WebEngineBrowser.h"
 #include "generate/ProgramFiles.h"

@@ -8,7 +8,7 @@
 #include "WordPressSite.h"
 #include "WordPressWindowTest.h"
 #include "app/FormMain.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "automation/SiteEndpoints.h"
 #include "automation/TaskStatus.h"
 #include "browser/Browser.h"

@@ -10,7 +10,7 @@
 #include "WordPressWindowTest.h"
 #include "app/FormMain.h"
 #include "app/PictureSaver.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "browser/WebEngineBrowser.h"
 #include "generate/GbkEncoder.h"
 #include "generate/HtmlEscape.h"

@@ -4,7 +4,7 @@
 #include "WaitUntil.h"
 #include "WordPressSite.h"
 #include "app/FormMain.h"
-#include "app/TaskController.h"
+#include "task/TaskController.h"
 #include "browser/Browser.h"
 #include "browser/WebEngineBrowser.h"
 #include "publish/EntryText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TaskView.h"
+#include "task/TaskView.h"
 #include "sites/SiteProfile.h"
 
 #include <QStringList>
