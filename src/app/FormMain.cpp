@@ -4,7 +4,7 @@
 #include "app/ClickableLabel.h"
 #include "app/PictureSaver.h"
 #include "app/RememberedPassword.h"
-#include "task/TaskController.h"
+#include "app/SiteChooser.h"
 #include "app/Twips.h"
 #include "app/ValuesForThisRun.h"
 #include "app/WindowSettings.h"
@@ -12,6 +12,7 @@
 #include "automation/TaskStatus.h"
 #include "browser/Browser.h"
 #include "generate/GlyphDrawer.h"
+#include "task/TaskController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,8 +80,7 @@ ClickableLabel* linkLabel(QWidget* parent, const char* name, const QString& text
 
 FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile profile,
                    QString programFolder, WindowSettings* settings, QWidget* parent)
-    : QWidget(parent), WebMain(browser), m_profile(std::move(profile)), m_siteChoices{m_profile},
-      m_settings(settings),
+    : QWidget(parent), WebMain(browser), m_initialProfile(std::move(profile)), m_settings(settings),
       m_task(std::make_unique<TaskController>(*browser, messageBoxes, *this, programFolder))
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -99,7 +99,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     fitRememberBox();
     m_rememberedPassword =
         new RememberedPassword({ChkRememberPassword, TxtUserName, TxtPassWord, TxtSite, CmbSite,
-                                [this] { return m_profile.base; }},
+                                [this] { return profile().base; }},
                                this);
     connect(m_rememberedPassword, &RememberedPassword::notice, this, &FormMain::showStatus);
     setTabOrder();
@@ -236,128 +236,52 @@ void FormMain::fitRememberBox()
                                      std::max(needed.height(), ChkRememberPassword->height()));
 }
 
-// The site's controls sit in the status bar, left of the picture button, so that none of the
-// window's other controls moves.
 void FormMain::createSiteControls()
 {
-    LbSite = new QLabel(tr("站点:"), StatusBar);
-    LbSite->setObjectName(QStringLiteral("LbSite"));
-    CmbSite = new QComboBox(StatusBar);
-    CmbSite->setObjectName(QStringLiteral("CmbSite"));
-    CmbSite->setToolTip(tr("任务所在的网站"));
-    CmbSite->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    TxtSite = new QLineEdit(StatusBar);
-    TxtSite->setObjectName(QStringLiteral("TxtSite"));
-    TxtSite->setToolTip(tr("网站地址，例如 http://127.0.0.1:8080"));
-    TxtSite->setMinimumWidth(twips(3000));
-    StatusBar->addPermanentWidget(LbSite);
-    StatusBar->addPermanentWidget(CmbSite);
-    StatusBar->addPermanentWidget(TxtSite);
-    createFriendSourceControls();
-    setSiteChoices(m_siteChoices);
-    connect(CmbSite, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            chooseSite(CmbSite->itemData(index).toString());
-    });
-    connect(TxtSite, &QLineEdit::textChanged, this, [this] { takeSite(); });
+    m_siteChooser = new SiteChooser(
+        StatusBar, m_initialProfile, [this] { return m_task->flags().bBusy; }, this);
+    LbSite = m_siteChooser->LbSite;
+    CmbSite = m_siteChooser->CmbSite;
+    TxtSite = m_siteChooser->TxtSite;
+    LbFriends = m_siteChooser->LbFriends;
+    CmbFriends = m_siteChooser->CmbFriends;
 }
 
-void FormMain::createFriendSourceControls()
+const SiteProfile& FormMain::profile() const
 {
-    LbFriends = new QLabel(tr("好友来源:"), StatusBar);
-    LbFriends->setObjectName(QStringLiteral("LbFriends"));
-    CmbFriends = new QComboBox(StatusBar);
-    CmbFriends->setObjectName(QStringLiteral("CmbFriends"));
-    CmbFriends->setToolTip(tr("好友从哪里来：网站的成员、发表评论的人，或者两者都要"));
-    CmbFriends->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const char* const captions[] = {QT_TR_NOOP("成员"), QT_TR_NOOP("评论者"),
-                                    QT_TR_NOOP("成员和评论者")};
-    for (const FriendSource source :
-         {FriendSource::Members, FriendSource::Commenters, FriendSource::All})
-        CmbFriends->addItem(tr(captions[int(source)]),
-                            QString::fromUtf8(friendSourceName(source).data(),
-                                              qsizetype(friendSourceName(source).size())));
-    StatusBar->addPermanentWidget(LbFriends);
-    StatusBar->addPermanentWidget(CmbFriends);
-    // Hidden for a site of one source, the status bar never lays them out: they take their
-    // own size, ready to be shown.
-    LbFriends->resize(LbFriends->sizeHint());
-    CmbFriends->resize(CmbFriends->sizeHint());
+    return m_siteChooser->profile();
 }
 
 FriendSource FormMain::friendSource() const
 {
-    if (!m_profile.friends.offersSources())
-        return FriendSource::Members;
-    return friendSourceNamed(CmbFriends->currentData().toString().toStdString())
-        .value_or(m_profile.friends.source);
+    return m_siteChooser->friendSource();
 }
 
 bool FormMain::chooseFriendSource(const QString& name)
 {
-    const int index = CmbFriends->findData(name);
-    if (index < 0)
-        return false;
-    CmbFriends->setCurrentIndex(index);
-    return true;
+    return m_siteChooser->chooseFriendSource(name);
 }
 
 void FormMain::setSiteChoices(std::vector<SiteProfile> profiles)
 {
-    m_siteChoices = std::move(profiles);
-    const QSignalBlocker quiet(CmbSite);
-    CmbSite->clear();
-    for (const SiteProfile& profile : m_siteChoices)
-        CmbSite->addItem(QCoreApplication::translate("SiteProfile", profile.name.c_str()),
-                         QString::fromStdString(profile.id));
-    if (!m_siteChoices.empty())
-        chooseSite(QString::fromStdString(m_siteChoices.front().id));
+    m_siteChooser->setChoices(std::move(profiles));
     if (m_settings)
-        m_settings->restoreSite(siteControls());
+        m_settings->restoreSite(m_siteChooser->controls());
+}
+
+const std::vector<SiteProfile>& FormMain::siteChoices() const
+{
+    return m_siteChooser->choices();
 }
 
 bool FormMain::chooseSite(const QString& id)
 {
-    const int index = CmbSite->findData(id);
-    if (index < 0)
-        return false;
-    {
-        const QSignalBlocker quiet(CmbSite);
-        CmbSite->setCurrentIndex(index);
-    }
-    const SiteProfile& chosen = m_siteChoices[std::size_t(index)];
-    TxtSite->setText(QString::fromStdString(chosen.base));
-    // A site of one source shows no choice; another starts at its own default.
-    const bool sources = chosen.friends.offersSources();
-    LbFriends->setVisible(sources);
-    CmbFriends->setVisible(sources);
-    if (sources) {
-        const std::string_view name = friendSourceName(chosen.friends.source);
-        chooseFriendSource(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    }
-    takeSite();
-    return true;
-}
-
-// The profile as chosen, at the address the box holds when that differs from its own (an
-// address that is none leaves the profile's own).
-void FormMain::takeSite()
-{
-    const int index = CmbSite->currentIndex();
-    if (m_task->flags().bBusy || index < 0)
-        return;
-    const SiteProfile& chosen = m_siteChoices[std::size_t(index)];
-    const std::string base = TxtSite->text().trimmed().toStdString();
-    m_profile = sameBase(base, chosen.base) ? chosen : withBase(chosen, base);
+    return m_siteChooser->chooseSite(id);
 }
 
 void FormMain::lockSite(bool locked)
 {
-    if (locked)
-        takeSite();
-    CmbSite->setEnabled(!locked);
-    TxtSite->setEnabled(!locked);
-    CmbFriends->setEnabled(!locked);
+    m_siteChooser->lock(locked);
 }
 
 void FormMain::createPictureButton()
@@ -537,7 +461,7 @@ QString FormMain::passWord() const
 
 QString FormMain::siteAddress() const
 {
-    return TxtSite->text();
+    return m_siteChooser->address();
 }
 
 GenerationSettings FormMain::pageRequest() const
@@ -602,15 +526,7 @@ void FormMain::setPasswordStore(PasswordStore* store)
 
 SiteControls FormMain::siteControls()
 {
-    return {CmbSite,
-            TxtSite,
-            CmbFriends,
-            [this](const QString& id) { return chooseSite(id); },
-            [this](const QString& name) { return chooseFriendSource(name); },
-            [this]() -> const SiteProfile* {
-                const int index = CmbSite->currentIndex();
-                return index < 0 ? nullptr : &m_siteChoices[std::size_t(index)];
-            }};
+    return m_siteChooser->controls();
 }
 
 // The control shows the value, and the kept settings keep the one they had.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "task/TaskView.h"
 #include "sites/SiteProfile.h"
+#include "task/TaskView.h"
 
 #include <QWidget>
 #include <memory>
@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class SiteChooser;
 class TaskController;
 class WindowSettings;
 struct SiteControls;
@@ -56,7 +57,7 @@ public:
     // TaskView
     QString userName() const override;
     QString passWord() const override;
-    const SiteProfile& profile() const override { return m_profile; }
+    const SiteProfile& profile() const override;
     QString siteAddress() const override;
     FriendSource friendSource() const override;
     GenerationSettings pageRequest() const override;
@@ -84,7 +85,7 @@ public:
     // The sites the user chooses from (the one given to the constructor until then); the site
     // kept from the last run is chosen again.
     void setSiteChoices(std::vector<SiteProfile> profiles);
-    const std::vector<SiteProfile>& siteChoices() const { return m_siteChoices; }
+    const std::vector<SiteProfile>& siteChoices() const;
     // Chooses the site of that id, its address back to the profile's own; false when there is
     // none.
     bool chooseSite(const QString& id);
@@ -168,22 +169,21 @@ private:
     void createStatusBar();
     void createPictureButton();
     void createSiteControls();
-    void createFriendSourceControls();
     void fitCaptions();
     void fitRememberBox();
-    void takeSite();
     SiteControls siteControls();
     void holdForThisRun(QWidget* control);
     void setTabOrder();
     void setupAccessibility();
     void Form_Load();
 
-    SiteProfile m_profile;
-    std::vector<SiteProfile> m_siteChoices;
+    // The site the window starts on, until the site's controls are made.
+    SiteProfile m_initialProfile;
     WindowSettings* m_settings;
     bool m_placeRestored = false;
     // Made before the controls: its connections to the browser come before any other's.
     std::unique_ptr<TaskController> m_task;
     PictureSaver* m_pictureSaver = nullptr;             // a child of the window
     RememberedPassword* m_rememberedPassword = nullptr; // a child of the window
+    SiteChooser* m_siteChooser = nullptr;               // a child of the window
 };
