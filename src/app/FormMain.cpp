@@ -99,7 +99,7 @@ FormMain::FormMain(Browser* browser, MessageBoxes& messageBoxes, SiteProfile pro
     fitRememberBox();
     m_rememberedPassword =
         new RememberedPassword({ChkRememberPassword, TxtUserName, TxtPassWord, TxtSite, CmbSite,
-                                [this] { return profile().base; }},
+                                [this] { return this->profile().base; }},
                                this);
     connect(m_rememberedPassword, &RememberedPassword::notice, this, &FormMain::showStatus);
     setTabOrder();
