@@ -2,15 +2,15 @@
 
 #include "browser/Browser.h"
 
-#include <QDeadlineTimer>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
+#include <memory>
 
+class PageFetcher;
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
-class RequestPage;
 class QWebEngineProfile;
 class QWebEngineView;
 class ResourceFilter;
@@ -48,9 +48,6 @@ public:
     // How often the page is asked whether the document asked for has come, once the engine has
     // reported an earlier load's finish in place of its own.
     static constexpr int DocumentWatchMs = 50;
-    // A request made from the page: how long its answer may take, and how often it is asked for.
-    static constexpr int FetchTimeoutMs = 60000;
-    static constexpr int FetchPollMs = 20;
     // A value longer than this goes to the page in pieces of this many UTF-16 units, each
     // piece one script with its own time limit.
     static constexpr int ValuePieceLength = 1 << 20;
@@ -113,20 +110,6 @@ private:
     void answerAboutDocument(const QVariant& answer);
     void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
-    // The page that requests of the address go out from: the reading page, once it stands at
-    // the address's origin; the page shown for an address that has no such origin (qrc:, file:).
-    // Nothing when the reading page could not be put there.
-    QWebEnginePage* requestPage(const QUrl& address);
-    // Waits a while for an answer to the requests under way from page.
-    void waitForAnswer(QWebEnginePage& page);
-    // Starts a request; the slot its answer will wait in, or nothing when the page did not take
-    // it.
-    std::optional<QString> startFetch(QWebEnginePage& page, const QString& url,
-                                      const QMap<QString, QString>& headers);
-    // The answers that have come among the waiting slots, taken off the page: slot to answer;
-    // nothing when the page that made the requests has gone.
-    std::optional<QJsonObject> takeAnswers(QWebEnginePage& page, const QStringList& waiting);
-    static FetchAnswer fetchAnswerOf(const QString& result);
 
     QWebEngineProfile* m_profile;
     ResourceFilter* m_filter;
@@ -134,10 +117,7 @@ private:
     // Kept as the profile's cookie store reports them: the store itself cannot be read back.
     QList<QNetworkCookie> m_cookies;
     SilentWebPage* m_page;
-    // Never shown; blank, at the origin of the last requests.
-    RequestPage* m_reader;
-    // Set as the reading page reports an answer; cleared before its answers are taken.
-    bool m_answerCame = false;
+    std::unique_ptr<PageFetcher> m_fetcher;
     // Set by Navigate until the engine reports the load's start, so that a caller who navigates
     // and asks at once already sees the browser busy. A navigation inside the same document
     // reports no load at all: the address change ends it, and failing that the guard does, so
@@ -165,6 +145,4 @@ private:
     bool m_answered = true;
     // Pictures load again once the next page has loaded.
     bool m_imagesAfterLoad = false;
-    // Names the slot on the page where each request's answer waits to be picked up.
-    unsigned m_fetches = 0;
 };
