@@ -52,6 +52,49 @@ bool isNumber(const QVariant& value)
     }
 }
 
+// The engine folds a replaced load into its replacement under the replacement's address, give or
+// take a fragment, a trailing slash or dot segments.
+bool sameDocument(std::string_view asked, std::string_view finished)
+{
+    const auto same = QUrl::StripTrailingSlash | QUrl::NormalizePathSegments | QUrl::RemoveFragment;
+    return QUrl(QString::fromUtf8(finished)).matches(QUrl(QString::fromUtf8(asked)), same);
+}
+
+std::string addressOf(const QUrl& url)
+{
+    return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
+LoadMatcher::Finish finishOf(const QWebEngineLoadingInfo& info, bool loadingAgain)
+{
+    LoadMatcher::Finish finish{
+        addressOf(info.url()), LoadMatcher::Outcome::Succeeded, {}, loadingAgain};
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        finish.outcome = LoadMatcher::Outcome::Failed;
+        finish.failure = LoadFailure{failureKind(info.errorDomain()), info.errorCode(),
+                                     info.errorString().toStdString()};
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        finish.outcome = LoadMatcher::Outcome::Stopped;
+        break;
+    default:
+        break;
+    }
+    return finish;
+}
+
+// What the page says of its document: [performance.timeOrigin, document.readyState,
+// location.protocol].
+std::optional<LoadMatcher::Document> documentOf(const QVariant& answer)
+{
+    const QVariantList values = answer.toList();
+    if (values.size() != 3)
+        return std::nullopt;
+    return LoadMatcher::Document{values[0].toDouble(), values[1].toString().toStdString(),
+                                 values[2].toString().toStdString()};
+}
+
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
@@ -59,9 +102,9 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
       m_filter(new ResourceFilter(m_profile)), m_view(new QWebEngineView(parent)),
       m_page(new SilentWebPage(m_profile, this)),
       m_fetcher(std::make_unique<PageFetcher>(
-          m_profile, [this](QWebEnginePage& page, const QString& script, int timeoutMs) {
-              return evaluate(page, script, timeoutMs);
-          }))
+          m_profile, [this](QWebEnginePage& page, const QString& script,
+                            int timeoutMs) { return evaluate(page, script, timeoutMs); })),
+      m_loads(sameDocument)
 {
     m_profile->setUrlRequestInterceptor(m_filter);
     m_view->setPage(m_page);
@@ -69,7 +112,11 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     m_pendingGuard.setInterval(PendingNavigationGuardMs);
     connect(&m_pendingGuard, &QTimer::timeout, this, &WebEngineBrowser::endPendingNavigation);
     m_documentWatch.setInterval(DocumentWatchMs);
-    connect(&m_documentWatch, &QTimer::timeout, this, &WebEngineBrowser::askForAskedDocument);
+    connect(&m_documentWatch, &QTimer::timeout, this, [this] {
+        const LoadMatcher::Answer poll = m_loads.pollDue();
+        if (poll.action == LoadMatcher::Action::PollNow)
+            askAboutDocument(poll.navigation);
+    });
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this,
@@ -100,21 +147,16 @@ WebEngineBrowser::~WebEngineBrowser()
 
 void WebEngineBrowser::Navigate(const QString& url)
 {
-    ++m_navigations;
-    m_asked = QUrl(url);
-    m_askedAt = double(QDateTime::currentMSecsSinceEpoch());
-    m_startSinceAsked = false;
-    m_finishOwed = true;
-    m_watching = false;
+    const QUrl asked(url);
+    m_loads.navigationAsked(addressOf(asked), double(QDateTime::currentMSecsSinceEpoch()));
     m_documentWatch.stop();
-    m_navigationPending = true;
     m_pendingGuard.start();
-    m_view->load(m_asked);
+    m_view->load(asked);
 }
 
 bool WebEngineBrowser::Busy() const
 {
-    return m_navigationPending || m_watching || m_page->isLoading();
+    return m_loads.busy() || m_page->isLoading();
 }
 
 void WebEngineBrowser::setSilent(bool silent)
@@ -351,111 +393,71 @@ bool WebEngineBrowser::evaluatesToTrue(const QString& script)
 
 void WebEngineBrowser::endPendingNavigation()
 {
-    m_navigationPending = false;
+    m_loads.navigationUnderway();
     m_pendingGuard.stop();
 }
 
 // The engine raises loadFinished and then, for the same load, loadingChanged with the load's
-// outcome; the finish is handled there, where the outcome is known. It folds a load that a
-// navigation replaces into the replacing one and reports a single finish for both, so a finish
-// ends whatever Navigate asked for. A finish that arrives while the engine is already loading
-// again is followed by that load's own finish. Only the top-level page is reported here: the
-// failure of an image or a frame is not.
+// outcome; the finish is handled there, where the outcome is known. Only the top-level page is
+// reported here: the failure of an image or a frame is not.
 void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-        m_startSinceAsked = true;
+        m_loads.loadStarted();
         return;
     }
-    if (m_page->isLoading())
-        return;
-    if (finishOfAnEarlierLoad(info)) {
+    const LoadMatcher::Answer answer = m_loads.loadFinished(finishOf(info, m_page->isLoading()));
+    if (answer.action == LoadMatcher::Action::StartPolling) {
         TaskTrace::line(QStringLiteral("earlier page finished after the next was asked for: %1")
                             .arg(info.url().toString(QUrl::FullyEncoded)));
-        watchForAskedDocument();
-        return;
+        m_documentWatch.start();
+    } else if (answer.action == LoadMatcher::Action::ReportLoad) {
+        traceArrival(info);
+        completeLoad(answer);
     }
-    traceArrival(info);
-    std::optional<LoadFailure> failure;
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-        failure = LoadFailure{failureKind(info.errorDomain()), info.errorCode(),
-                              info.errorString().toStdString()};
-    completeLoad(failure, info.url().toString(QUrl::FullyEncoded));
 }
 
-void WebEngineBrowser::completeLoad(const std::optional<LoadFailure>& failure,
-                                    const QString& failedUrl)
+void WebEngineBrowser::completeLoad(const LoadMatcher::Answer& load)
 {
-    m_finishOwed = false;
-    m_watching = false;
+    m_loads.loadReported();
     m_documentWatch.stop();
     if (m_imagesAfterLoad) {
         m_imagesAfterLoad = false;
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     }
-    endPendingNavigation();
-    if (failure && !isAbortedLoad(*failure))
-        emit NavigateError(failedUrl, *failure);
+    m_pendingGuard.stop();
+    if (load.error)
+        emit NavigateError(QString::fromStdString(load.address), *load.error);
     emit DocumentComplete(LocationURL());
 }
 
-// The navigation asked for has had no start of its own reported, and the finish is of another
-// address: the load it replaced ended as it was asked for. A replaced load that the engine folds
-// into the new one reports the new one's address.
-bool WebEngineBrowser::finishOfAnEarlierLoad(const QWebEngineLoadingInfo& info) const
+// Whether the document asked for was made after the navigation and has loaded.
+void WebEngineBrowser::askAboutDocument(unsigned poll)
 {
-    if (!m_finishOwed || m_startSinceAsked)
-        return false;
-    const auto same = QUrl::StripTrailingSlash | QUrl::NormalizePathSegments | QUrl::RemoveFragment;
-    return !info.url().matches(m_asked, same);
-}
-
-void WebEngineBrowser::watchForAskedDocument()
-{
-    m_watching = true;
-    m_documentWatch.start();
-}
-
-// The document asked for was made after the navigation (its time origin is the navigation's
-// start), and has loaded. The page answers from a world of its own, which its scripts cannot
-// change.
-void WebEngineBrowser::askForAskedDocument()
-{
-    if (m_watchAsked)
-        return;
-    m_watchAsked = true;
     QPointer<WebEngineBrowser> self(this);
-    const unsigned navigation = m_navigations;
     m_page->runJavaScript(
         QStringLiteral("[performance.timeOrigin, document.readyState, location.protocol]"),
-        QWebEngineScript::ApplicationWorld, [self, navigation](const QVariant& answer) {
-            if (!self)
-                return;
-            self->m_watchAsked = false;
-            if (navigation == self->m_navigations && self->m_watching)
-                self->answerAboutDocument(answer);
+        QWebEngineScript::ApplicationWorld, [self, poll](const QVariant& answer) {
+            if (self)
+                self->onDocumentAnswer(poll, answer);
         });
 }
 
-// An error page stands in for a page that could not be loaded; why, the engine has not said.
 // The load is reported from an event of its own: the handlers of DocumentComplete ask the page
 // things, which the engine does not answer while it is still handing over this answer.
-void WebEngineBrowser::answerAboutDocument(const QVariant& answer)
+void WebEngineBrowser::onDocumentAnswer(unsigned poll, const QVariant& answer)
 {
-    const QVariantList values = answer.toList();
-    if (values.size() != 3 || values[0].toDouble() < m_askedAt - 1 ||
-        values[1].toString() != QLatin1String("complete"))
+    const LoadMatcher::Answer arrival = m_loads.documentAnswered(poll, documentOf(answer));
+    if (arrival.action != LoadMatcher::Action::StopPolling)
         return;
     m_documentWatch.stop();
-    std::optional<LoadFailure> failure;
-    if (values[2].toString() == QLatin1String("chrome-error:"))
-        failure = LoadFailure{LoadFailure::Kind::Other, 0, "error page"};
-    QTimer::singleShot(0, this, [this, failure, navigation = m_navigations] {
-        if (navigation != m_navigations || !m_watching)
+    QTimer::singleShot(0, this, [this, arrival] {
+        const LoadMatcher::Answer load = m_loads.arrivalDue(arrival);
+        if (load.action != LoadMatcher::Action::ReportLoad)
             return;
         TaskTrace::line(QStringLiteral("page arrived: %1  (its finish seen by watching the page)")
                             .arg(LocationURL()));
-        completeLoad(failure, m_asked.toString(QUrl::FullyEncoded));
+        completeLoad(load);
     });
 }
 

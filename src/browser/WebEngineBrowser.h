@@ -1,10 +1,10 @@
 #pragma once
 
 #include "browser/Browser.h"
+#include "browser/LoadMatcher.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 #include <QVariant>
 #include <memory>
 
@@ -102,12 +102,11 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     // A load's end, reported once: the images come back, the wait ends, a failure is said and
     // DocumentComplete is raised.
-    void completeLoad(const std::optional<LoadFailure>& failure, const QString& failedUrl);
-    // Whether a finish the engine reports is of an earlier load than the one asked for.
-    bool finishOfAnEarlierLoad(const QWebEngineLoadingInfo& info) const;
-    void watchForAskedDocument();
-    void askForAskedDocument();
-    void answerAboutDocument(const QVariant& answer);
+    void completeLoad(const LoadMatcher::Answer& load);
+    // The page is asked about its document from a world of its own, which its scripts cannot
+    // change.
+    void askAboutDocument(unsigned poll);
+    void onDocumentAnswer(unsigned poll, const QVariant& answer);
     void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
 
@@ -118,28 +117,16 @@ private:
     QList<QNetworkCookie> m_cookies;
     SilentWebPage* m_page;
     std::unique_ptr<PageFetcher> m_fetcher;
-    // Set by Navigate until the engine reports the load's start, so that a caller who navigates
-    // and asks at once already sees the browser busy. A navigation inside the same document
-    // reports no load at all: the address change ends it, and failing that the guard does, so
-    // the browser never stays busy for a load that never comes. The engine reports a load it
-    // has taken on within milliseconds, before any request goes out; the guard waits for a
-    // report that will not come (a navigation the engine dropped), and its bound is seconds
-    // so that a machine busy with other work does not end a real load's wait early.
-    bool m_navigationPending = false;
+    // Which finish is whose. Navigate makes the browser busy until the engine reports the load's
+    // start, so that a caller who navigates and asks at once already sees it busy. A navigation
+    // inside the same document reports no load at all: the address change ends the wait, and
+    // failing that the guard does, so the browser never stays busy for a load that never comes.
+    // The engine reports a load it has taken on within milliseconds, before any request goes
+    // out; the guard waits for a report that will not come (a navigation the engine dropped),
+    // and its bound is seconds so that a machine busy with other work does not end a real
+    // load's wait early.
+    LoadMatcher m_loads;
     QTimer m_pendingGuard;
-    // Each finish belongs to the navigation that asked for it. The engine reports a load's
-    // start only when it is not loading already, and it can report the finish of the load
-    // before the one asked for after that navigation (asked for just as that load ended): it
-    // then reports neither the start nor the finish of the new one. Such a finish is known by
-    // its address, and no start reported since the navigation; the page is then watched until
-    // the document asked for, made after the navigation, has loaded.
-    QUrl m_asked;         // the address of the latest navigation asked for
-    double m_askedAt = 0; // and when, in milliseconds since the epoch
-    bool m_startSinceAsked = false;
-    bool m_finishOwed = false; // its finish has not been reported yet
-    bool m_watching = false;   // an earlier load's finish came in its place
-    bool m_watchAsked = false; // a question to the page is under way
-    unsigned m_navigations = 0;
     QTimer m_documentWatch;
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
     bool m_answered = true;
