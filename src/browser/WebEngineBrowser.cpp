@@ -1,58 +1,25 @@
 #include "browser/WebEngineBrowser.h"
 
-#include "browser/RequestPage.h"
+#include "browser/PageFetcher.h"
+#include "browser/PageScript.h"
 #include "browser/ResourceFilter.h"
+#include "browser/ScriptText.h"
 #include "browser/SilentWebPage.h"
 #include "browser/TaskTrace.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTimer>
+#include <QUrl>
 #include <QWebEngineCookieStore>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <memory>
 
 namespace {
 
-// Characters that would end a JavaScript string literal or change its meaning: control
-// characters, the line and paragraph separators, and surrogates (a lone one does not survive
-// the way to the page, and a pair split between two pieces of a long value would be two).
-bool needsEscape(char16_t unit)
-{
-    return unit < 0x20 || unit == 0x7f || unit == 0x2028 || unit == 0x2029 ||
-           (unit >= 0xd800 && unit <= 0xdfff);
-}
-
-// A JavaScript string literal holding text exactly. Other characters, Chinese among them,
-// travel as they are: escaping each as six characters would make the script several times
-// the size of the text.
-QString jsString(QStringView text)
-{
-    QString literal;
-    literal.reserve(text.size() + text.size() / 16 + 2);
-    literal += u'"';
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit == u'"' || unit == u'\\') {
-            literal += u'\\';
-            literal += c;
-        } else if (needsEscape(unit)) {
-            literal += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QChar(u'0'));
-        } else {
-            literal += c;
-        }
-    }
-    return literal + u'"';
-}
+using ScriptText::elementByNameOrId;
+using ScriptText::literal;
 
 LoadFailure::Kind failureKind(QWebEngineLoadingInfo::ErrorDomain domain)
 {
@@ -71,14 +38,6 @@ LoadFailure::Kind failureKind(QWebEngineLoadingInfo::ErrorDomain domain)
     }
 }
 
-// The element a name stands for: the first one carrying it as its name, else the one carrying
-// it as its id.
-QString elementByNameOrId(const QString& nameOrId)
-{
-    return QStringLiteral("(document.getElementsByName(%1)[0] || document.getElementById(%1))")
-        .arg(jsString(nameOrId));
-}
-
 bool isNumber(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -93,9 +52,47 @@ bool isNumber(const QVariant& value)
     }
 }
 
-bool isTrue(const std::optional<QVariant>& value)
+// The engine folds a replaced load into its replacement under the replacement's address, give or
+// take a fragment, a trailing slash or dot segments.
+bool sameDocument(std::string_view asked, std::string_view finished)
 {
-    return value && value->typeId() == QMetaType::Bool && value->toBool();
+    const auto same = QUrl::StripTrailingSlash | QUrl::NormalizePathSegments | QUrl::RemoveFragment;
+    return QUrl(QString::fromUtf8(finished)).matches(QUrl(QString::fromUtf8(asked)), same);
+}
+
+std::string addressOf(const QUrl& url)
+{
+    return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
+LoadMatcher::Finish finishOf(const QWebEngineLoadingInfo& info, bool loadingAgain)
+{
+    LoadMatcher::Finish finish{
+        addressOf(info.url()), LoadMatcher::Outcome::Succeeded, {}, loadingAgain};
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        finish.outcome = LoadMatcher::Outcome::Failed;
+        finish.failure = LoadFailure{failureKind(info.errorDomain()), info.errorCode(),
+                                     info.errorString().toStdString()};
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        finish.outcome = LoadMatcher::Outcome::Stopped;
+        break;
+    default:
+        break;
+    }
+    return finish;
+}
+
+// What the page says of its document: [performance.timeOrigin, document.readyState,
+// location.protocol].
+std::optional<LoadMatcher::Document> documentOf(const QVariant& answer)
+{
+    const QVariantList values = answer.toList();
+    if (values.size() != 3)
+        return std::nullopt;
+    return LoadMatcher::Document{values[0].toDouble(), values[1].toString().toStdString(),
+                                 values[2].toString().toStdString()};
 }
 
 } // namespace
@@ -103,16 +100,23 @@ bool isTrue(const std::optional<QVariant>& value)
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     : Browser(parent), m_profile(new QWebEngineProfile(this)),
       m_filter(new ResourceFilter(m_profile)), m_view(new QWebEngineView(parent)),
-      m_page(new SilentWebPage(m_profile, this)), m_reader(new RequestPage(m_profile, this))
+      m_page(new SilentWebPage(m_profile, this)),
+      m_fetcher(std::make_unique<PageFetcher>(
+          m_profile, [this](QWebEnginePage& page, const QString& script,
+                            int timeoutMs) { return evaluate(page, script, timeoutMs); })),
+      m_loads(sameDocument)
 {
     m_profile->setUrlRequestInterceptor(m_filter);
     m_view->setPage(m_page);
-    connect(m_reader, &RequestPage::answerCame, this, [this] { m_answerCame = true; });
     m_pendingGuard.setSingleShot(true);
     m_pendingGuard.setInterval(PendingNavigationGuardMs);
     connect(&m_pendingGuard, &QTimer::timeout, this, &WebEngineBrowser::endPendingNavigation);
     m_documentWatch.setInterval(DocumentWatchMs);
-    connect(&m_documentWatch, &QTimer::timeout, this, &WebEngineBrowser::askForAskedDocument);
+    connect(&m_documentWatch, &QTimer::timeout, this, [this] {
+        const LoadMatcher::Answer poll = m_loads.pollDue();
+        if (poll.action == LoadMatcher::Action::PollNow)
+            askAboutDocument(poll.navigation);
+    });
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::endPendingNavigation);
     connect(m_page, &QWebEnginePage::urlChanged, this,
@@ -138,26 +142,21 @@ WebEngineBrowser::~WebEngineBrowser()
     // The page must go before its profile, the first of this object's children.
     delete m_view;
     delete m_page;
-    delete m_reader;
+    m_fetcher.reset();
 }
 
 void WebEngineBrowser::Navigate(const QString& url)
 {
-    ++m_navigations;
-    m_asked = QUrl(url);
-    m_askedAt = double(QDateTime::currentMSecsSinceEpoch());
-    m_startSinceAsked = false;
-    m_finishOwed = true;
-    m_watching = false;
+    const QUrl asked(url);
+    m_loads.navigationAsked(addressOf(asked), double(QDateTime::currentMSecsSinceEpoch()));
     m_documentWatch.stop();
-    m_navigationPending = true;
     m_pendingGuard.start();
-    m_view->load(m_asked);
+    m_view->load(asked);
 }
 
 bool WebEngineBrowser::Busy() const
 {
-    return m_navigationPending || m_watching || m_page->isLoading();
+    return m_loads.busy() || m_page->isLoading();
 }
 
 void WebEngineBrowser::setSilent(bool silent)
@@ -205,7 +204,7 @@ bool WebEngineBrowser::setValue(const QString& nameOrId, const QString& text)
     if (longValue && !sendValueInPieces(text))
         return false;
     const QString value =
-        longValue ? QStringLiteral("window.nameartPieces.join('')") : jsString(text);
+        longValue ? QStringLiteral("window.nameartPieces.join('')") : literal(text);
     return evaluatesToTrue(
         QStringLiteral("(function (e) {"
                        "  if (!e) return false;"
@@ -223,7 +222,7 @@ bool WebEngineBrowser::sendValueInPieces(const QString& text)
     if (!evaluatesToTrue(QStringLiteral("(window.nameartPieces = []).length == 0")))
         return false;
     for (qsizetype at = 0; at < text.size(); at += ValuePieceLength) {
-        const QString piece = jsString(QStringView(text).mid(at, ValuePieceLength));
+        const QString piece = literal(QStringView(text).mid(at, ValuePieceLength));
         if (!evaluatesToTrue(QStringLiteral("window.nameartPieces.push(%1) > 0").arg(piece)))
             return false;
     }
@@ -275,7 +274,7 @@ std::optional<QStringList> WebEngineBrowser::submitForm(const FormFields& fields
                                 "  if (!e) return;"
                                 "  e.disabled = false; e.value = %2; found.push(%3);"
                                 "})(%1);")
-                     .arg(elementByNameOrId(nameOrId), jsString(text), jsString(nameOrId));
+                     .arg(elementByNameOrId(nameOrId), literal(text), literal(nameOrId));
     const auto answer =
         evaluate(QStringLiteral("(function () {"
                                 "  var found = [];"
@@ -284,7 +283,7 @@ std::optional<QStringList> WebEngineBrowser::submitForm(const FormFields& fields
                                 "  if (submit) { found.push(%3); submit.click(); }"
                                 "  return found.join('\\n');"
                                 "})()")
-                     .arg(steps.join(QString()), elementByNameOrId(submit), jsString(submit)));
+                     .arg(steps.join(QString()), elementByNameOrId(submit), literal(submit)));
     if (!answer || answer->typeId() != QMetaType::QString)
         return std::nullopt;
     return answer->toString().split(u'\n', Qt::SkipEmptyParts);
@@ -315,165 +314,23 @@ std::optional<QString> WebEngineBrowser::elementText(const QString& selector)
     // An invalid selector throws, and a script that throws answers nothing.
     const auto value = evaluate(QStringLiteral("(function (e) { return e ? e.innerText : null; })"
                                                "(document.querySelector(%1))")
-                                    .arg(jsString(selector)));
+                                    .arg(literal(selector)));
     if (!value || value->typeId() != QMetaType::QString)
         return std::nullopt;
     return value->toString().simplified();
 }
 
-// A script cannot wait for the request's promise: the page keeps the answer in a slot of its
-// own, as one JSON text, and the slots are asked for until they hold one.
 std::optional<FetchAnswer> WebEngineBrowser::fetch(const QString& url,
                                                    const QMap<QString, QString>& headers)
 {
     return fetchAll({url}, headers, 1).front();
 }
 
-// A request starts as soon as one under way is answered, so the site is never left idle
-// waiting for the slowest of a group. The time limit counts from the last answer that came.
 std::vector<std::optional<FetchAnswer>>
 WebEngineBrowser::fetchAll(const QStringList& urls, const QMap<QString, QString>& headers,
                            int inFlight)
 {
-    std::vector<std::optional<FetchAnswer>> answers(std::size_t(urls.size()));
-    QWebEnginePage* page = urls.isEmpty() ? nullptr : requestPage(QUrl(urls.front()));
-    if (!page)
-        return answers;
-    QMap<QString, qsizetype> pending; // slot to the address's index
-    qsizetype next = 0;
-    QDeadlineTimer deadline(FetchTimeoutMs);
-    while (next < urls.size() || !pending.isEmpty()) {
-        for (; next < urls.size() && pending.size() < std::max(1, inFlight); ++next)
-            if (const std::optional<QString> slot = startFetch(*page, urls[next], headers))
-                pending.insert(*slot, next);
-        if (pending.isEmpty())
-            continue;
-        if (deadline.hasExpired())
-            break;
-        m_answerCame = false;
-        const std::optional<QJsonObject> taken = takeAnswers(*page, pending.keys());
-        if (!taken)
-            break;
-        for (auto answer = taken->begin(); answer != taken->end(); ++answer) {
-            answers[std::size_t(pending.take(answer.key()))] =
-                fetchAnswerOf(answer.value().toString());
-            deadline.setRemainingTime(FetchTimeoutMs);
-        }
-        if (taken->isEmpty() && !m_answerCame)
-            waitForAnswer(*page);
-    }
-    return answers;
-}
-
-// The reading page wakes the wait as an answer comes; the page shown cannot, and is asked again
-// on a timer (as is the reading page, should its word be lost).
-void WebEngineBrowser::waitForAnswer(QWebEnginePage& page)
-{
-    QEventLoop round;
-    QTimer::singleShot(FetchPollMs, &round, &QEventLoop::quit);
-    if (&page == m_reader)
-        connect(m_reader, &RequestPage::answerCame, &round, &QEventLoop::quit);
-    round.exec();
-}
-
-// The reading page is put at the origin without a request: its document is the program's own
-// blank one, and the session's cookies go with its requests as with the site's own pages'.
-QWebEnginePage* WebEngineBrowser::requestPage(const QUrl& address)
-{
-    if (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
-        return m_page;
-    const QUrl origin = address
-                            .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
-                                      QUrl::RemoveFragment)
-                            .resolved(QUrl(QStringLiteral("/")));
-    if (m_reader->url() == origin)
-        return m_reader;
-    bool placed = false;
-    QEventLoop loop;
-    const QMetaObject::Connection done =
-        connect(m_reader, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-            placed = ok;
-            loop.quit();
-        });
-    QTimer::singleShot(m_scriptTimeoutMs, &loop, &QEventLoop::quit);
-    m_reader->setHtml(QStringLiteral("<!doctype html><title></title>"), origin);
-    loop.exec();
-    disconnect(done);
-    if (!placed || m_reader->url() != origin)
-        return nullptr;
-    return m_reader;
-}
-
-std::optional<QString> WebEngineBrowser::startFetch(QWebEnginePage& page, const QString& url,
-                                                    const QMap<QString, QString>& headers)
-{
-    QJsonObject requestHeaders;
-    for (auto header = headers.begin(); header != headers.end(); ++header)
-        requestHeaders.insert(header.key(), header.value());
-    const QString slot = QString::number(++m_fetches);
-    const bool started = isTrue(evaluate(
-        page,
-        QStringLiteral(
-            "(function (slot, url, headers) {"
-            "  var store = window.nameartFetches || (window.nameartFetches = {});"
-            "  store[slot] = null;"
-            "  fetch(url, {credentials: 'include', cache: 'no-store', headers: headers})"
-            "    .then(function (r) { return r.text().then(function (body) {"
-            "      var h = {}; r.headers.forEach(function (v, k) { h[k] = v; });"
-            "      store[slot] = JSON.stringify({status: r.status, headers: h, body: body});"
-            "    }); })"
-            "    .catch(function (e) {"
-            "      store[slot] = JSON.stringify({status: 0, error: String(e)}); })"
-            "    .then(function () { console.log(%4); });"
-            "  return true;"
-            "})(%1, %2, %3)")
-            .arg(jsString(slot), jsString(url),
-                 QString::fromUtf8(QJsonDocument(requestHeaders).toJson(QJsonDocument::Compact)),
-                 jsString(RequestPage::answerLine())),
-        m_scriptTimeoutMs));
-    if (!started)
-        return std::nullopt;
-    return slot;
-}
-
-FetchAnswer WebEngineBrowser::fetchAnswerOf(const QString& result)
-{
-    const QJsonObject answer = QJsonDocument::fromJson(result.toUtf8()).object();
-    FetchAnswer fetched;
-    fetched.status = answer.value(QStringLiteral("status")).toInt();
-    fetched.error = answer.value(QStringLiteral("error")).toString();
-    fetched.body = answer.value(QStringLiteral("body")).toString();
-    const QJsonObject answerHeaders = answer.value(QStringLiteral("headers")).toObject();
-    for (auto header = answerHeaders.begin(); header != answerHeaders.end(); ++header)
-        fetched.headers.insert(header.key().toLower(), header.value().toString());
-    return fetched;
-}
-
-// Until its answer comes a slot holds null; a slot that is not there at all means the page that
-// made the request has gone (its slots go with it).
-std::optional<QJsonObject> WebEngineBrowser::takeAnswers(QWebEnginePage& page,
-                                                         const QStringList& waiting)
-{
-    QJsonArray names;
-    for (const QString& slot : waiting)
-        names.append(slot);
-    const auto value =
-        evaluate(page,
-                 QStringLiteral("(function (store, slots) {"
-                                "  if (!store) return false;"
-                                "  var done = {};"
-                                "  for (var i = 0; i < slots.length; ++i) {"
-                                "    if (!(slots[i] in store)) return false;"
-                                "    if (store[slots[i]] !== null) {"
-                                "      done[slots[i]] = store[slots[i]]; delete store[slots[i]]; }"
-                                "  }"
-                                "  return JSON.stringify(done);"
-                                "})(window.nameartFetches, %1)")
-                     .arg(QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact))),
-                 m_scriptTimeoutMs);
-    if (!value || value->typeId() != QMetaType::QString)
-        return std::nullopt;
-    return QJsonDocument::fromJson(value->toString().toUtf8()).object();
+    return m_fetcher->fetchAll(*m_page, urls, headers, inFlight, m_scriptTimeoutMs);
 }
 
 bool WebEngineBrowser::setPageText(const QString& name, const QString& text)
@@ -481,7 +338,7 @@ bool WebEngineBrowser::setPageText(const QString& name, const QString& text)
     return sendValueInPieces(text) &&
            evaluatesToTrue(QStringLiteral("(window[%1] = window.nameartPieces.join(''),"
                                           " delete window.nameartPieces, true)")
-                               .arg(jsString(name)));
+                               .arg(literal(name)));
 }
 
 std::optional<QVariant> WebEngineBrowser::runScript(const QString& script, int timeoutMs)
@@ -524,149 +381,83 @@ std::optional<QVariant> WebEngineBrowser::evaluate(const QString& script, int ti
 std::optional<QVariant> WebEngineBrowser::evaluate(QWebEnginePage& page, const QString& script,
                                                    int timeoutMs)
 {
-    // The answer may come after this call has given up, or never; it then lands in a record
-    // nobody reads any more and finds the event loop gone.
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    QEventLoop loop;
-    QPointer<QEventLoop> waiting(&loop);
-    page.runJavaScript(script, QWebEngineScript::MainWorld,
-                       [answer, waiting](const QVariant& value) {
-                           *answer = value;
-                           if (waiting)
-                               waiting->quit();
-                       });
-    if (!answer->has_value()) {
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        // The engine runs its own work (the page's answer among it) from events it posts to
-        // itself, and asks for one only when none is queued. When this wait starts inside the
-        // handler of a posted event (the page-load signal is one), such an event may already
-        // be queued behind it; Qt's nested loop then believes the queue empty and sleeps, and
-        // the engine waits for its queued event: nothing moves until the time limit ends the
-        // loop. Seen on the first page after a change of the page's renderer process, the
-        // login page after the start page. Delivering what is queued first lets the engine run.
-        QCoreApplication::sendPostedEvents();
-        if (!answer->has_value())
-            loop.exec();
-    }
-    m_answered = answer->has_value();
-    // A script that throws answers with an invalid value.
-    if (!answer->has_value() || !(*answer)->isValid())
-        return std::nullopt;
-    return *answer;
+    PageScript::Answer answer = PageScript::run(page, script, timeoutMs);
+    m_answered = answer.answered;
+    return std::move(answer.value);
 }
 
 bool WebEngineBrowser::evaluatesToTrue(const QString& script)
 {
-    return isTrue(evaluate(script));
+    return PageScript::isTrue(evaluate(script));
 }
 
 void WebEngineBrowser::endPendingNavigation()
 {
-    m_navigationPending = false;
+    m_loads.navigationUnderway();
     m_pendingGuard.stop();
 }
 
 // The engine raises loadFinished and then, for the same load, loadingChanged with the load's
-// outcome; the finish is handled there, where the outcome is known. It folds a load that a
-// navigation replaces into the replacing one and reports a single finish for both, so a finish
-// ends whatever Navigate asked for. A finish that arrives while the engine is already loading
-// again is followed by that load's own finish. Only the top-level page is reported here: the
-// failure of an image or a frame is not.
+// outcome; the finish is handled there, where the outcome is known. Only the top-level page is
+// reported here: the failure of an image or a frame is not.
 void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-        m_startSinceAsked = true;
+        m_loads.loadStarted();
         return;
     }
-    if (m_page->isLoading())
-        return;
-    if (finishOfAnEarlierLoad(info)) {
+    const LoadMatcher::Answer answer = m_loads.loadFinished(finishOf(info, m_page->isLoading()));
+    if (answer.action == LoadMatcher::Action::StartPolling) {
         TaskTrace::line(QStringLiteral("earlier page finished after the next was asked for: %1")
                             .arg(info.url().toString(QUrl::FullyEncoded)));
-        watchForAskedDocument();
-        return;
+        m_documentWatch.start();
+    } else if (answer.action == LoadMatcher::Action::ReportLoad) {
+        traceArrival(info);
+        completeLoad(answer);
     }
-    traceArrival(info);
-    std::optional<LoadFailure> failure;
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-        failure = LoadFailure{failureKind(info.errorDomain()), info.errorCode(),
-                              info.errorString().toStdString()};
-    completeLoad(failure, info.url().toString(QUrl::FullyEncoded));
 }
 
-void WebEngineBrowser::completeLoad(const std::optional<LoadFailure>& failure,
-                                    const QString& failedUrl)
+void WebEngineBrowser::completeLoad(const LoadMatcher::Answer& load)
 {
-    m_finishOwed = false;
-    m_watching = false;
+    m_loads.loadReported();
     m_documentWatch.stop();
     if (m_imagesAfterLoad) {
         m_imagesAfterLoad = false;
         m_page->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     }
-    endPendingNavigation();
-    if (failure && !isAbortedLoad(*failure))
-        emit NavigateError(failedUrl, *failure);
+    m_pendingGuard.stop();
+    if (load.error)
+        emit NavigateError(QString::fromStdString(load.address), *load.error);
     emit DocumentComplete(LocationURL());
 }
 
-// The navigation asked for has had no start of its own reported, and the finish is of another
-// address: the load it replaced ended as it was asked for. A replaced load that the engine folds
-// into the new one reports the new one's address.
-bool WebEngineBrowser::finishOfAnEarlierLoad(const QWebEngineLoadingInfo& info) const
+// Whether the document asked for was made after the navigation and has loaded.
+void WebEngineBrowser::askAboutDocument(unsigned poll)
 {
-    if (!m_finishOwed || m_startSinceAsked)
-        return false;
-    const auto same = QUrl::StripTrailingSlash | QUrl::NormalizePathSegments | QUrl::RemoveFragment;
-    return !info.url().matches(m_asked, same);
-}
-
-void WebEngineBrowser::watchForAskedDocument()
-{
-    m_watching = true;
-    m_documentWatch.start();
-}
-
-// The document asked for was made after the navigation (its time origin is the navigation's
-// start), and has loaded. The page answers from a world of its own, which its scripts cannot
-// change.
-void WebEngineBrowser::askForAskedDocument()
-{
-    if (m_watchAsked)
-        return;
-    m_watchAsked = true;
     QPointer<WebEngineBrowser> self(this);
-    const unsigned navigation = m_navigations;
     m_page->runJavaScript(
         QStringLiteral("[performance.timeOrigin, document.readyState, location.protocol]"),
-        QWebEngineScript::ApplicationWorld, [self, navigation](const QVariant& answer) {
-            if (!self)
-                return;
-            self->m_watchAsked = false;
-            if (navigation == self->m_navigations && self->m_watching)
-                self->answerAboutDocument(answer);
+        QWebEngineScript::ApplicationWorld, [self, poll](const QVariant& answer) {
+            if (self)
+                self->onDocumentAnswer(poll, answer);
         });
 }
 
-// An error page stands in for a page that could not be loaded; why, the engine has not said.
 // The load is reported from an event of its own: the handlers of DocumentComplete ask the page
 // things, which the engine does not answer while it is still handing over this answer.
-void WebEngineBrowser::answerAboutDocument(const QVariant& answer)
+void WebEngineBrowser::onDocumentAnswer(unsigned poll, const QVariant& answer)
 {
-    const QVariantList values = answer.toList();
-    if (values.size() != 3 || values[0].toDouble() < m_askedAt - 1 ||
-        values[1].toString() != QLatin1String("complete"))
+    const LoadMatcher::Answer arrival = m_loads.documentAnswered(poll, documentOf(answer));
+    if (arrival.action != LoadMatcher::Action::StopPolling)
         return;
     m_documentWatch.stop();
-    std::optional<LoadFailure> failure;
-    if (values[2].toString() == QLatin1String("chrome-error:"))
-        failure = LoadFailure{LoadFailure::Kind::Other, 0, "error page"};
-    QTimer::singleShot(0, this, [this, failure, navigation = m_navigations] {
-        if (navigation != m_navigations || !m_watching)
+    QTimer::singleShot(0, this, [this, arrival] {
+        const LoadMatcher::Answer load = m_loads.arrivalDue(arrival);
+        if (load.action != LoadMatcher::Action::ReportLoad)
             return;
         TaskTrace::line(QStringLiteral("page arrived: %1  (its finish seen by watching the page)")
                             .arg(LocationURL()));
-        completeLoad(failure, m_asked.toString(QUrl::FullyEncoded));
+        completeLoad(load);
     });
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "browser/Browser.h"
+#include "browser/LoadMatcher.h"
 
-#include <QDeadlineTimer>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <memory>
 
+class PageFetcher;
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
-class RequestPage;
 class QWebEngineProfile;
 class QWebEngineView;
 class ResourceFilter;
@@ -48,9 +48,6 @@ public:
     // How often the page is asked whether the document asked for has come, once the engine has
     // reported an earlier load's finish in place of its own.
     static constexpr int DocumentWatchMs = 50;
-    // A request made from the page: how long its answer may take, and how often it is asked for.
-    static constexpr int FetchTimeoutMs = 60000;
-    static constexpr int FetchPollMs = 20;
     // A value longer than this goes to the page in pieces of this many UTF-16 units, each
     // piece one script with its own time limit.
     static constexpr int ValuePieceLength = 1 << 20;
@@ -105,28 +102,13 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     // A load's end, reported once: the images come back, the wait ends, a failure is said and
     // DocumentComplete is raised.
-    void completeLoad(const std::optional<LoadFailure>& failure, const QString& failedUrl);
-    // Whether a finish the engine reports is of an earlier load than the one asked for.
-    bool finishOfAnEarlierLoad(const QWebEngineLoadingInfo& info) const;
-    void watchForAskedDocument();
-    void askForAskedDocument();
-    void answerAboutDocument(const QVariant& answer);
+    void completeLoad(const LoadMatcher::Answer& load);
+    // The page is asked about its document from a world of its own, which its scripts cannot
+    // change.
+    void askAboutDocument(unsigned poll);
+    void onDocumentAnswer(unsigned poll, const QVariant& answer);
     void traceArrival(const QWebEngineLoadingInfo& info);
     bool sendValueInPieces(const QString& text);
-    // The page that requests of the address go out from: the reading page, once it stands at
-    // the address's origin; the page shown for an address that has no such origin (qrc:, file:).
-    // Nothing when the reading page could not be put there.
-    QWebEnginePage* requestPage(const QUrl& address);
-    // Waits a while for an answer to the requests under way from page.
-    void waitForAnswer(QWebEnginePage& page);
-    // Starts a request; the slot its answer will wait in, or nothing when the page did not take
-    // it.
-    std::optional<QString> startFetch(QWebEnginePage& page, const QString& url,
-                                      const QMap<QString, QString>& headers);
-    // The answers that have come among the waiting slots, taken off the page: slot to answer;
-    // nothing when the page that made the requests has gone.
-    std::optional<QJsonObject> takeAnswers(QWebEnginePage& page, const QStringList& waiting);
-    static FetchAnswer fetchAnswerOf(const QString& result);
 
     QWebEngineProfile* m_profile;
     ResourceFilter* m_filter;
@@ -134,37 +116,20 @@ private:
     // Kept as the profile's cookie store reports them: the store itself cannot be read back.
     QList<QNetworkCookie> m_cookies;
     SilentWebPage* m_page;
-    // Never shown; blank, at the origin of the last requests.
-    RequestPage* m_reader;
-    // Set as the reading page reports an answer; cleared before its answers are taken.
-    bool m_answerCame = false;
-    // Set by Navigate until the engine reports the load's start, so that a caller who navigates
-    // and asks at once already sees the browser busy. A navigation inside the same document
-    // reports no load at all: the address change ends it, and failing that the guard does, so
-    // the browser never stays busy for a load that never comes. The engine reports a load it
-    // has taken on within milliseconds, before any request goes out; the guard waits for a
-    // report that will not come (a navigation the engine dropped), and its bound is seconds
-    // so that a machine busy with other work does not end a real load's wait early.
-    bool m_navigationPending = false;
+    std::unique_ptr<PageFetcher> m_fetcher;
+    // Which finish is whose. Navigate makes the browser busy until the engine reports the load's
+    // start, so that a caller who navigates and asks at once already sees it busy. A navigation
+    // inside the same document reports no load at all: the address change ends the wait, and
+    // failing that the guard does, so the browser never stays busy for a load that never comes.
+    // The engine reports a load it has taken on within milliseconds, before any request goes
+    // out; the guard waits for a report that will not come (a navigation the engine dropped),
+    // and its bound is seconds so that a machine busy with other work does not end a real
+    // load's wait early.
+    LoadMatcher m_loads;
     QTimer m_pendingGuard;
-    // Each finish belongs to the navigation that asked for it. The engine reports a load's
-    // start only when it is not loading already, and it can report the finish of the load
-    // before the one asked for after that navigation (asked for just as that load ended): it
-    // then reports neither the start nor the finish of the new one. Such a finish is known by
-    // its address, and no start reported since the navigation; the page is then watched until
-    // the document asked for, made after the navigation, has loaded.
-    QUrl m_asked;         // the address of the latest navigation asked for
-    double m_askedAt = 0; // and when, in milliseconds since the epoch
-    bool m_startSinceAsked = false;
-    bool m_finishOwed = false; // its finish has not been reported yet
-    bool m_watching = false;   // an earlier load's finish came in its place
-    bool m_watchAsked = false; // a question to the page is under way
-    unsigned m_navigations = 0;
     QTimer m_documentWatch;
     int m_scriptTimeoutMs = DefaultScriptTimeoutMs;
     bool m_answered = true;
     // Pictures load again once the next page has loaded.
     bool m_imagesAfterLoad = false;
-    // Names the slot on the page where each request's answer waits to be picked up.
-    unsigned m_fetches = 0;
 };
