@@ -61,6 +61,16 @@ public:
     virtual bool setValue(const QString& nameOrId, const QString& text) = 0;
     // Length and hash of the value that element holds now.
     virtual std::optional<TextDigest> valueDigest(const QString& nameOrId) = 0;
+    // Length and hash of the text one of the program's own expressions gives in the page (as
+    // runScript runs it); nothing when it gives no text or no answer within timeoutMs. A browser
+    // that can hashes the text in the page, so that megabytes never travel back.
+    virtual std::optional<TextDigest> textDigest(const QString& expression, int timeoutMs)
+    {
+        const std::optional<QVariant> text = runScript(expression, timeoutMs);
+        if (!text || text->typeId() != QMetaType::QString)
+            return std::nullopt;
+        return digestOf(text->toString().toStdU16String());
+    }
     // Clicks the element whose name or id is nameOrId.
     virtual bool Click(const QString& nameOrId) = 0;
     // Writes each field's value (fields by name or id), then clicks the submit element, all in

@@ -232,17 +232,24 @@ bool WebEngineBrowser::sendValueInPieces(const QString& text)
 // The same hash as digestOf, over what the element holds.
 std::optional<TextDigest> WebEngineBrowser::valueDigest(const QString& nameOrId)
 {
-    const auto answer =
-        evaluate(QStringLiteral("(function (e) {"
-                                "  if (!e || typeof e.value != 'string') return null;"
-                                "  var v = e.value, h = %2;"
-                                "  for (var i = 0; i < v.length; ++i)"
-                                "    h = Math.imul(h ^ v.charCodeAt(i), %3) >>> 0;"
-                                "  return v.length + ':' + h;"
-                                "})(%1)")
-                     .arg(elementByNameOrId(nameOrId), QString::number(kDigestOffsetBasis),
-                          QString::number(kDigestPrime)),
-                 std::max(m_scriptTimeoutMs, ReadBackTimeoutMs));
+    return textDigest(QStringLiteral("(function (e) { return e ? e.value : null; })(%1)")
+                          .arg(elementByNameOrId(nameOrId)),
+                      std::max(m_scriptTimeoutMs, ReadBackTimeoutMs));
+}
+
+// The same hash as digestOf, over the text the expression gives.
+std::optional<TextDigest> WebEngineBrowser::textDigest(const QString& expression, int timeoutMs)
+{
+    const auto answer = evaluate(
+        QStringLiteral("(function (v) {"
+                       "  if (typeof v != 'string') return null;"
+                       "  var h = %2;"
+                       "  for (var i = 0; i < v.length; ++i)"
+                       "    h = Math.imul(h ^ v.charCodeAt(i), %3) >>> 0;"
+                       "  return v.length + ':' + h;"
+                       "})(%1)")
+            .arg(expression, QString::number(kDigestOffsetBasis), QString::number(kDigestPrime)),
+        timeoutMs);
     if (!answer || answer->typeId() != QMetaType::QString)
         return std::nullopt;
     const QStringList parts = answer->toString().split(u':');

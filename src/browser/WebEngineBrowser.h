@@ -69,6 +69,7 @@ public:
 
     bool setValue(const QString& nameOrId, const QString& text) override;
     std::optional<TextDigest> valueDigest(const QString& nameOrId) override;
+    std::optional<TextDigest> textDigest(const QString& expression, int timeoutMs) override;
     bool Click(const QString& nameOrId) override;
     std::optional<QStringList> submitForm(const FormFields& fields, const QString& submit) override;
     std::optional<int> Length() override;

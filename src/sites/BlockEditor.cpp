@@ -203,16 +203,14 @@ QStringList BlockEditor::fill(const QString& title, const QString& entry)
     const auto heldTitle = m_browser.runScript(titleScript(), kReadBackTimeoutMs);
     if (!heldTitle || heldTitle->toString() != title)
         failed << QCoreApplication::translate("BlockEditor", "标题没有写入区块编辑器");
-    const QString expected = blockContent(entry);
-    const auto held = m_browser.runScript(contentScript(), kReadBackTimeoutMs);
-    if (!held || held->typeId() != QMetaType::QString)
-        failed << QCoreApplication::translate("BlockEditor", "无法读回区块编辑器的内容");
-    else if (held->toString() != expected)
-        failed << QCoreApplication::translate(
-                      "BlockEditor",
-                      "区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
-                      .arg(expected.size())
-                      .arg(held->toString().size());
+    if (const std::optional<QString> differs = heldTextDiffers(
+            m_browser.textDigest(contentScript(), kReadBackTimeoutMs),
+            digestOf(blockContent(entry).toStdU16String()),
+            {QCoreApplication::translate("BlockEditor", "无法读回区块编辑器的内容"),
+             QCoreApplication::translate(
+                 "BlockEditor",
+                 "区块编辑器中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")}))
+        failed << *differs;
     if (wanted())
         startPreview();
     return failed;

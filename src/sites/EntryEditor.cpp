@@ -14,3 +14,14 @@ EntryEditor::PageAnswer EntryEditor::waitForPage(Browser& browser, const QString
         return {std::nullopt, {notReady}};
     return {answer, {}};
 }
+
+std::optional<QString> EntryEditor::heldTextDiffers(const std::optional<TextDigest>& held,
+                                                    const TextDigest& written,
+                                                    const ReadBackTexts& texts)
+{
+    if (!held)
+        return texts.unreadable;
+    if (*held == written)
+        return std::nullopt;
+    return texts.differs.arg(written.length).arg(held->length);
+}

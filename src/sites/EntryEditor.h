@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/TextDigest.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +42,20 @@ protected:
     PageAnswer waitForPage(Browser& browser, const QString& script, int boundMs,
                            const QString& notReady, int pollMs = 100,
                            int scriptTimeoutMs = 5000) const;
+
+    // What an editor says when its content cannot be read back, and when it is not the text
+    // written (%1 the characters written, %2 the characters held).
+    struct ReadBackTexts
+    {
+        QString unreadable;
+        QString differs;
+    };
+    // The editor's read-back: what it holds (a digest the page computes, so that megabytes
+    // never travel back) against what was written. What differs, in a few words for the user,
+    // or nothing when it holds the text whole.
+    static std::optional<QString> heldTextDiffers(const std::optional<TextDigest>& held,
+                                                  const TextDigest& written,
+                                                  const ReadBackTexts& texts);
 
 private:
     std::function<bool()> m_wanted;

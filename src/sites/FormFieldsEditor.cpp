@@ -29,15 +29,10 @@ QStringList FormFieldsEditor::fill(const QString& title, const QString& entry)
 // The editor keeps its text as a text area does: line breaks written as LF.
 std::optional<QString> FormFieldsEditor::checkEditor(const QString& field, const QString& entry)
 {
-    const TextDigest expected = digestOf(textAreaValue(entry.toStdU16String()));
-    const std::optional<TextDigest> held = m_browser.valueDigest(field);
-    if (!held)
-        return QCoreApplication::translate("FormFieldsEditor", "无法读回编辑框的内容");
-    if (*held == expected)
-        return std::nullopt;
-    return QCoreApplication::translate(
-               "FormFieldsEditor",
-               "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")
-        .arg(expected.length)
-        .arg(held->length);
+    return heldTextDiffers(
+        m_browser.valueDigest(field), digestOf(textAreaValue(entry.toStdU16String())),
+        {QCoreApplication::translate("FormFieldsEditor", "无法读回编辑框的内容"),
+         QCoreApplication::translate(
+             "FormFieldsEditor",
+             "编辑框中的内容与生成的页面不符（应为 %1 个字符，实为 %2 个字符）")});
 }
